@@ -11,16 +11,9 @@
 #include <utility>
 #include <vector>
 
-namespace lantern {
+#include "engine/io/asset.h"
 
-// What an entry of a bundle holds. Names are unique within a kind.
-enum class EntryKind : std::uint32_t {
-    Text,      // UTF-8
-    Sprite,    // see SpriteRecord
-    Sound,     // an Ogg Vorbis file
-    Template,  // a compiled template
-    Font,      // an OpenType file with one face
-};
+namespace lantern {
 
 // The packed folder holds the bundles, each as "NAME_MD5" in `kBundleFolder`, and the bundle `kResourcesFile`, whose
 // text entry `kBundleNameMap` lists those file names with commas between them.

@@ -1,0 +1,30 @@
+#include "app/launch.h"
+
+#include <stdexcept>
+
+#include "app/components.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace lantern {
+namespace {
+
+LoadHooks GameLoadHooks() {
+    return {.beforeScene = {}, .afterScene = {}};
+}
+
+}  // namespace
+
+std::unique_ptr<Application> Launch(ApplicationSetup setup, const Action& prepare) {
+    auto application = std::make_unique<Application>(std::move(setup));
+    RegisterAllComponents(ComponentRegistry::Instance());
+    if (prepare) prepare();
+
+    const TemplatePtr scene = FindAsset<Template>("Boot");
+    if (!scene) throw std::runtime_error("The game's content is not in " + application->Setup().contentDir.string());
+    Scene::Instance().Load(*scene, GameLoadHooks());
+    return application;
+}
+
+}  // namespace lantern

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/base/platform_log.h"
+
+namespace lantern {
+
+// The one door through which the outside reaches an application. With a seed, a clock and a fixed step, a run repeats
+// exactly.
+struct ApplicationSetup {
+    std::filesystem::path dataDir;     // the player's files
+    std::filesystem::path contentDir;  // what pack wrote
+
+    Vec2i screenSize{1136, 640};
+    std::string systemLanguage = "en";  // an ISO 639-1 code
+
+    // Left empty, each of these is the machine's own.
+    std::optional<std::uint64_t> seed;
+    std::function<std::chrono::system_clock::time_point()> deviceClock;
+    std::optional<std::chrono::seconds> utcOffset;
+    LogSink logSink;
+};
+
+}  // namespace lantern
