@@ -306,7 +306,7 @@ score() {
 # finish_loop LOUDNESS: writes out.wav with its loudest 0.3 s at LOUDNESS, not counting the deep bass, unless
 # that would take a peak above -4 dB. The ends are left as they are.
 #
-# The scale: music -26, ambience and the interface -30, things handled -26, machines -23, disasters -18.
+# The scale: music -23, ambience and the interface -30, things handled -26, machines -23, disasters -18.
 finish_loop() {
     local take loudest
     take=$(fx gain 20 | spool)
