@@ -10,6 +10,7 @@
 #include "engine/base/dispatcher.h"
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
 
@@ -71,6 +72,7 @@ void Application::Frame(float realSeconds) {
     }
     Scene& scene = Scene::Instance();
     Time::Advance(realSeconds, std::exchange(m_State->secondsPaused, 0));
+    Input::BeginFrame();
     scene.StartNewComponents();
     Dispatcher::RunPosted();
     scene.Update();

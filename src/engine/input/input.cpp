@@ -43,32 +43,57 @@ struct State {
     }
 };
 
-State& Current() { return App().Slot<State>(); }
+State& Current() {
+    return App().Slot<State>();
+}
 
 }  // namespace
 
-Vec2 PointerPosition() { return Current().pointer; }
-bool PointerHeld() { return Current().button.held; }
-bool PointerWasPressed() { return Current().button.pressed; }
-bool PointerWasReleased() { return Current().button.released; }
+Vec2 PointerPosition() {
+    return Current().pointer;
+}
+bool PointerHeld() {
+    return Current().button.held;
+}
+bool PointerWasPressed() {
+    return Current().button.pressed;
+}
+bool PointerWasReleased() {
+    return Current().button.released;
+}
 
-bool KeyHeld(Key key) { return Current().Of(key).held; }
-bool KeyWasPressed(Key key) { return Current().Of(key).pressed; }
-bool KeyWasReleased(Key key) { return Current().Of(key).released; }
+bool KeyHeld(Key key) {
+    return Current().Of(key).held;
+}
+bool KeyWasPressed(Key key) {
+    return Current().Of(key).pressed;
+}
+bool KeyWasReleased(Key key) {
+    return Current().Of(key).released;
+}
 
-const std::vector<InputEvent>& Events() { return Current().events; }
+const std::vector<InputEvent>& Events() {
+    return Current().events;
+}
 
-void Push(InputEvent event) { Current().pending.push_back(std::move(event)); }
+void Push(InputEvent event) {
+    Current().pending.push_back(std::move(event));
+}
 
-const std::optional<Rect>& TypingArea() { return Current().typingArea; }
-void SetTypingArea(std::optional<Rect> area) { Current().typingArea = area; }
+const std::optional<Rect>& TypingArea() {
+    return Current().typingArea;
+}
+void SetTypingArea(std::optional<Rect> area) {
+    Current().typingArea = area;
+}
 
 void BeginFrame() {
     State& state = Current();
     state.button.BeginFrame();
     for (Switch& key : state.keys) key.BeginFrame();
     state.events = std::exchange(state.pending, {});
-    for (const InputEvent& event : state.events) std::visit([&](const auto& happened) { state.Apply(happened); }, event);
+    for (const InputEvent& event : state.events)
+        std::visit([&](const auto& happened) { state.Apply(happened); }, event);
 }
 
 }  // namespace lantern::Input

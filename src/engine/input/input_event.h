@@ -9,10 +9,28 @@
 namespace lantern {
 
 // The keys that something answers to. Escape stands for a phone's back key.
-enum class Key { Escape, Return, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Period, Comma, Slash, M };
+enum class Key {
+    Escape,
+    Return,
+    Tab,
+    Space,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Home,
+    End,
+    Period,
+    Comma,
+    Slash,
+    M
+};
 
 constexpr auto EnumNames(Key) {
-    return std::array{"Escape", "Return", "Tab", "Space", "Backspace", "Delete", "Left", "Right", "Up", "Down", "Home", "End", "Period", "Comma", "Slash", "M"};
+    return std::array{"Escape", "Return", "Tab",  "Space", "Backspace", "Delete", "Left",  "Right",
+                      "Up",     "Down",   "Home", "End",   "Period",    "Comma",  "Slash", "M"};
 }
 
 // The pointer is the mouse with its left button, or the first finger. Positions are pixels of the drawing surface,

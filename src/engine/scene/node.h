@@ -102,6 +102,8 @@ public:
     float LocalZ() const { return m_LocalZ; }  // kept for those who ask; drawing ignores it
     void SetLocalZ(float z) { m_LocalZ = z; }
 
+    Vec2 AnchorSpan() const;   // what SizeDelta adds to
+    Vec2 AnchorPoint() const;  // what AnchoredPosition adds to, in the parent's space
     Vec2 Size() const;
     void SetSize(Vec2 size);
     Rect LocalRect() const;  // in the node's own space
@@ -130,8 +132,6 @@ private:
     void Remove(Component& component);
     void Bury();
     Rect ParentRect() const;
-    Vec2 AnchorSpan() const;
-    Vec2 AnchorPoint() const;
 
     std::string m_Name;
     std::string m_Tag;
