@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace lantern {
+
+class DrawList;
+class Graphic;
+class Node;
+
+// How a node's graphics come to the screen, which it inherits from its parent.
+struct Placement {
+    Transform transform;       // from the node's own space to the world
+    std::optional<Rect> clip;  // in world space
+    Color tint;
+    int sortingOrder = 0;
+};
+
+// A component that, while enabled, changes the placement of its node and of everything below it.
+class PlacementModifier {
+public:
+    virtual void Modify(Placement& placement) const = 0;
+
+protected:
+    ~PlacementModifier() = default;
+};
+
+// The scene's enabled graphics at this moment. Drawing and hit testing both go by it, so they cannot disagree. It must
+// not be kept while the scene changes.
+class Stage {
+public:
+    struct Entry {
+        Graphic* graphic;
+        Placement placement;
+    };
+
+    Stage();
+
+    // Back to front: by sorting order, and then in tree order.
+    const std::vector<Entry>& Entries() const { return m_Entries; }
+
+    // The graphics that take taps at a point of the world, front first. Being transparent does not stop one.
+    std::vector<Graphic*> Raycast(Vec2 point) const;
+
+    // Adds all that can be seen.
+    void Draw(DrawList& list) const;
+
+private:
+    void Collect(const Node& node, Placement placement);
+
+    std::vector<Entry> m_Entries;
+};
+
+}  // namespace lantern
