@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 
 namespace lantern {
 namespace {
@@ -77,6 +78,7 @@ void Application::Frame(float realSeconds) {
     Dispatcher::RunPosted();
     scene.Update();
     ResumeRoutines();
+    AdvanceTweens(Time::Delta());
     scene.LateUpdate();
     scene.FinishDestruction();
 }

@@ -1,0 +1,65 @@
+#include "engine/tween/ease.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace lantern {
+namespace {
+
+using Curve = float (*)(float);
+
+float Sine(float t) {
+    return 1 - std::cos(t * std::numbers::pi_v<float> / 2);
+}
+float Quad(float t) {
+    return t * t;
+}
+float Cubic(float t) {
+    return t * t * t;
+}
+
+float Back(float t) {
+    constexpr float kOvershoot = 1.70158f;  // by a tenth of the way
+    return t * t * ((kOvershoot + 1) * t - kOvershoot);
+}
+
+// A fall and three rebounds, each a parabola half as wide as the one before.
+float Bounce(float t) {
+    const float x = t * 2.75f;
+    if (x < 1) return x * x;
+    if (x < 2) return Quad(x - 1.5f) + 0.75f;
+    if (x < 2.5f) return Quad(x - 2.25f) + 0.9375f;
+    return Quad(x - 2.625f) + 0.984375f;
+}
+
+float Out(Curve in, float t) {
+    return 1 - in(1 - t);
+}
+float InOut(Curve in, float t) {
+    return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
+
+}  // namespace
+
+float Eased(Ease ease, float t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    switch (ease) {
+        case Ease::Linear: break;
+        case Ease::InSine: return Sine(t);
+        case Ease::OutSine: return Out(Sine, t);
+        case Ease::InOutSine: return InOut(Sine, t);
+        case Ease::InQuad: return Quad(t);
+        case Ease::OutQuad: return Out(Quad, t);
+        case Ease::InOutQuad: return InOut(Quad, t);
+        case Ease::InCubic: return Cubic(t);
+        case Ease::OutCubic: return Out(Cubic, t);
+        case Ease::InOutCubic: return InOut(Cubic, t);
+        case Ease::InBack: return Back(t);
+        case Ease::OutBack: return Out(Back, t);
+        case Ease::OutBounce: return Bounce(t);
+    }
+    return t;
+}
+
+}  // namespace lantern
