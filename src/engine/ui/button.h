@@ -11,7 +11,7 @@ class Button : public Component,
                public PointerClickHandler,
                public PointerDownHandler,
                public PointerUpHandler,
-               public PlacementModifier {
+               public StagingModifier {
 public:
     static void Describe(Schema<Button>& schema);
 
@@ -29,7 +29,7 @@ public:
     void OnPointerDown(const PointerEvent&) override { m_Pressed = true; }
     void OnPointerUp(const PointerEvent&) override { m_Pressed = false; }
     void OnDisable() override { m_Pressed = false; }
-    void Modify(Placement& placement) const override;
+    void Modify(Staging& staging) const override;
 
 private:
     Event m_OnClick;

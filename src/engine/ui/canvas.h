@@ -10,7 +10,7 @@
 namespace lantern {
 
 // The root of a layer of interface. It keeps its node over the whole screen, and a higher sorting order lies in front.
-class Canvas : public Component, public PlacementModifier {
+class Canvas : public Component, public StagingModifier {
 public:
     static void Describe(Schema<Canvas>& schema);
 
@@ -24,7 +24,7 @@ public:
 
     void Awake() override { FitScreen(); }
     void OnScreenResized() override { FitScreen(); }
-    void Modify(Placement& placement) const override { placement.sortingOrder = m_SortingOrder; }
+    void Modify(Staging& staging) const override { staging.sortingOrder = m_SortingOrder; }
 
 private:
     int m_SortingOrder = 0;
@@ -55,9 +55,9 @@ private:
 };
 
 // While enabled, nothing below its node is shown or tapped outside the node's upright bounds.
-class RectClip : public Component, public PlacementModifier {
+class RectClip : public Component, public StagingModifier {
 public:
-    void Modify(Placement& placement) const override;
+    void Modify(Staging& staging) const override;
 };
 
 }  // namespace lantern

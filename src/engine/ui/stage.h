@@ -12,20 +12,20 @@ class Graphic;
 class Node;
 
 // How a node's graphics come to the screen, which it inherits from its parent.
-struct Placement {
+struct Staging {
     Transform transform;       // from the node's own space to the world
     std::optional<Rect> clip;  // in world space
     Color tint;
     int sortingOrder = 0;
 };
 
-// A component that, while enabled, changes the placement of its node and of everything below it.
-class PlacementModifier {
+// A component that, while enabled, changes the staging of its node and of everything below it.
+class StagingModifier {
 public:
-    virtual void Modify(Placement& placement) const = 0;
+    virtual void Modify(Staging& staging) const = 0;
 
 protected:
-    ~PlacementModifier() = default;
+    ~StagingModifier() = default;
 };
 
 // The scene's enabled graphics at this moment. Drawing and hit testing both go by it, so they cannot disagree. It must
@@ -34,7 +34,7 @@ class Stage {
 public:
     struct Entry {
         Graphic* graphic;
-        Placement placement;
+        Staging staging;
     };
 
     Stage();
@@ -49,7 +49,7 @@ public:
     void Draw(DrawList& list) const;
 
 private:
-    void Collect(const Node& node, Placement placement);
+    void Collect(const Node& node, Staging staging);
 
     std::vector<Entry> m_Entries;
 };
