@@ -10,6 +10,7 @@
 #include "engine/base/dispatcher.h"
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
@@ -80,6 +81,7 @@ void Application::Frame(float realSeconds) {
     ResumeRoutines();
     AdvanceTweens(Time::Delta());
     scene.LateUpdate();
+    Gui::RunPass();
     scene.FinishDestruction();
 }
 

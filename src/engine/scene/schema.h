@@ -91,6 +91,7 @@ struct FieldTraits<std::shared_ptr<const T>> {
 
     static void Read(const FieldValue& value, const FieldType&, std::shared_ptr<const T>& out) {
         out = std::static_pointer_cast<const T>(value.AsAsset(T::kKind));
+        if constexpr (requires { T::Prefetch(out); }) T::Prefetch(out);
     }
 };
 
