@@ -36,6 +36,7 @@ public:
     float PreferredHeight() const override;
     bool Covers(Vec2 point) const override;
     void Draw(DrawList& list, const Transform& transform, Color color) const override;
+    void OnEnable() override;
 
 private:
     Rect DrawnRect() const;

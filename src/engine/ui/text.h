@@ -30,7 +30,7 @@ public:
     void SetMinFontSize(float size) { m_MinFontSize = size; }
     void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
     void SetWrap(bool wrap) { m_Wrap = wrap; }
-    bool RichText() const { return m_RichText; }
+    bool IsRichText() const { return m_RichText; }
     void SetRichText(bool richText) { m_RichText = richText; }
 
     // Shows only the first characters, each where it stands in the whole, until the text is next set.
