@@ -15,6 +15,8 @@
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
 
 namespace lantern {
 namespace {
@@ -77,10 +79,12 @@ void Application::Frame(float realSeconds) {
     Input::BeginFrame();
     scene.StartNewComponents();
     Dispatcher::RunPosted();
+    EventRouter::Instance().RouteInput();
     scene.Update();
     ResumeRoutines();
     AdvanceTweens(Time::Delta());
     scene.LateUpdate();
+    RebuildAllLayouts();
     Gui::RunPass();
     scene.FinishDestruction();
 }

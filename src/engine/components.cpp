@@ -1,9 +1,32 @@
 #include "engine/components.h"
 
 #include "engine/scene/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 
 namespace lantern {
 
-void RegisterEngine([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngine(ComponentRegistry& registry) {
+    registry.Add<AspectRatioFitter>("AspectRatioFitter")
+        .Add<Button>("Button")
+        .Add<Canvas>("Canvas")
+        .Add<CanvasScaler>("CanvasScaler")
+        .Add<ContentSizeFitter>("ContentSizeFitter")
+        .Add<EventSystem>("EventSystem")
+        .Add<Image>("Image")
+        .Add<InputField>("InputField")
+        .Add<LayoutElement>("LayoutElement")
+        .Add<Outline>("Outline")
+        .Add<RectClip>("RectClip")
+        .Add<ScrollView>("ScrollView")
+        .Add<Text>("Text")
+        .Add<VerticalLayout>("VerticalLayout");
+}
 
 }  // namespace lantern

@@ -42,7 +42,7 @@ private:
     float m_DragThreshold = kDefaultDragThreshold;
 };
 
-// Turns each frame's input into the events of the handlers.
+// Turns each frame's input into the events of the handlers. The immediate-mode GUI hides what lies under it.
 class EventRouter {
 public:
     static EventRouter& Instance();
@@ -50,9 +50,6 @@ public:
     // Who has the keyboard; null for nobody.
     Node* Focus() const { return m_Focus.Get(); }
     void SetFocus(Node* node);
-
-    // While an overlay has the pointer or the keyboard, the scene hears no new press or no typing.
-    void SetCaptured(bool pointer, bool keyboard);
 
     // For the host: whether the pointer is over something to click or to drag.
     bool WantsHandCursor() const;
@@ -81,13 +78,10 @@ private:
     void Route(const TextComposed& event);
 
     Node* NodeUnderPointer() const;
-    Node* Typist() const { return m_KeyboardCaptured ? nullptr : Focus(); }
 
     Vec2 m_Position{0};
     std::optional<Press> m_Press;
     Ref<Node> m_Focus;
-    bool m_PointerCaptured = false;
-    bool m_KeyboardCaptured = false;
 };
 
 }  // namespace lantern

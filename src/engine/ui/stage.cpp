@@ -1,0 +1,53 @@
+#include "engine/ui/stage.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
+
+namespace lantern {
+
+Stage::Stage() {
+    for (const Node* root : Scene::Instance().Roots()) Collect(*root, {});
+    std::ranges::stable_sort(m_Entries, {}, [](const Entry& entry) { return entry.staging.sortingOrder; });
+}
+
+void Stage::Collect(const Node& node, Staging staging) {
+    if (!node.IsActiveInHierarchy()) return;
+    staging.transform = staging.transform * node.LocalTransform();
+    const std::size_t first = m_Entries.size();
+    for (const auto& component : node.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+            m_Entries.push_back({graphic, {}});
+        } else if (const auto* modifier = dynamic_cast<const StagingModifier*>(component.get())) {
+            modifier->Modify(staging);
+        }
+    }
+    for (Entry& entry : m_Entries | std::views::drop(first)) entry.staging = staging;
+    for (const Node* child : node.Children()) Collect(*child, staging);
+}
+
+std::vector<Graphic*> Stage::Raycast(Vec2 point) const {
+    std::vector<Graphic*> hits;
+    for (const auto& [graphic, staging] : m_Entries | std::views::reverse) {
+        if (!graphic->RaycastTarget() || !staging.transform.Invertible()) continue;
+        if (staging.clip && !staging.clip->Contains(point)) continue;
+        if (graphic->Covers(staging.transform.Inverse().Apply(point))) hits.push_back(graphic);
+    }
+    return hits;
+}
+
+void Stage::Draw(DrawList& list) const {
+    for (const auto& [graphic, staging] : m_Entries) {
+        const Color color = graphic->GetColor() * staging.tint;
+        if (color.a <= 0 || !staging.transform.Invertible()) continue;
+        if (staging.clip) list.PushClip(*staging.clip);
+        graphic->Draw(list, staging.transform, color);
+        if (staging.clip) list.PopClip();
+    }
+}
+
+}  // namespace lantern
