@@ -1,5 +1,8 @@
 #include "engine/components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween_animation.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -13,10 +16,12 @@
 namespace lantern {
 
 void RegisterEngine(ComponentRegistry& registry) {
-    registry.Add<AspectRatioFitter>("AspectRatioFitter")
+    registry.Add<Animator>("Animator")
+        .Add<AspectRatioFitter>("AspectRatioFitter")
         .Add<Button>("Button")
         .Add<Canvas>("Canvas")
         .Add<CanvasScaler>("CanvasScaler")
+        .Add<Collider>("Collider")
         .Add<ContentSizeFitter>("ContentSizeFitter")
         .Add<EventSystem>("EventSystem")
         .Add<Image>("Image")
@@ -26,6 +31,7 @@ void RegisterEngine(ComponentRegistry& registry) {
         .Add<RectClip>("RectClip")
         .Add<ScrollView>("ScrollView")
         .Add<Text>("Text")
+        .Add<TweenAnimation>("TweenAnimation")
         .Add<VerticalLayout>("VerticalLayout");
 }
 
