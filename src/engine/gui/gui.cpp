@@ -13,6 +13,11 @@ namespace lantern {
 namespace {
 
 constexpr float kPadding = 3;
+constexpr float kCaptionShare = 0.72f;
+
+float TextScale(const Transform& matrix) {
+    return std::sqrt(Length(matrix.xAxis) * Length(matrix.yAxis));
+}
 
 // Runs when its scope ends, so that ImGui's stacks stay balanced whatever the content throws.
 class Finally {
@@ -32,8 +37,7 @@ public:
     Styled(const GuiStyle& style, std::string_view richText) : context(GuiContext::ForControl()) {
         const std::u32string characters = RichText::Parse(richText).characters;
         text = EncodeUtf8(characters);
-        const float scale = std::sqrt(Length(context.matrix.xAxis) * Length(context.matrix.yAxis));
-        ImGui::PushFont(context.fonts.Use(style.fontSize * scale, characters));
+        ImGui::PushFont(context.fonts.Use(style.fontSize * TextScale(context.matrix), characters));
         ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(style.textColor));
         ImGui::PushStyleColor(ImGuiCol_Button, ToImGui(style.background));
         ImGui::PushStyleColor(ImGuiCol_FrameBg, ToImGui(style.background));
@@ -124,8 +128,11 @@ void Gui::Label(const Rect& rect, std::string_view text, const GuiStyle& style) 
 }
 
 bool Gui::Button(const Rect& rect, std::string_view text) {
-    const Styled styled(Skin().button, text);
-    const Rect placed = PlaceAndCover(styled.context, rect);
+    const Rect placed = PlaceAndCover(GuiContext::ForControl(), rect);
+    // A caption too tall for its button would be cut off.
+    GuiStyle style = Skin().button;
+    style.fontSize = std::min(style.fontSize, kCaptionShare * placed.Size().y / TextScale(Matrix()));
+    const Styled styled(style, text);
     return ImGui::Button(styled.context.NextId(styled.text).c_str(), ToImGui(placed.Size()));
 }
 

@@ -1,0 +1,42 @@
+#include <cstdlib>
+#include <exception>
+
+#include "app/launch.h"
+#include "app/options.h"
+#include "engine/host/window.h"
+#include "engine/render/sprite.h"
+
+namespace lantern {
+namespace {
+
+constexpr const char* kTitle = "The Ninth Lantern";
+
+int Play(const Options& options) {
+    Window window(kTitle, options.size);
+    for (;;) {
+        ApplicationSetup setup;
+        setup.dataDir = options.dataDir;
+        setup.contentDir = options.contentDir;
+        setup.screenSize = window.PixelSize();
+        setup.systemLanguage = DesktopLanguage();
+        const auto application = Launch(std::move(setup));
+        if (const auto icon = FindAsset<Sprite>("WindowIcon")) window.SetIcon(*icon->GetTexture());
+
+        window.Run(*application);
+        if (const auto exit = *application->RequestedExit(); !exit.restart) return exit.code;
+    }
+}
+
+}  // namespace
+}  // namespace lantern
+
+int main(int argc, char** argv) {
+    try {
+        const auto parsed = lantern::ParseOptions(argc, argv);
+        if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+        return lantern::Play(std::get<lantern::Options>(parsed));
+    } catch (const std::exception& error) {
+        lantern::ShowFatalError(lantern::kTitle, error.what());
+        return EXIT_FAILURE;
+    }
+}

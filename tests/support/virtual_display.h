@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <sys/types.h>
+
+#include "engine/base/math.h"
+#include "support/temp_dir.h"
+
+namespace lantern {
+
+// An X server of the test's own, on which this process opens its windows for as long as it lasts.
+class VirtualDisplay {
+public:
+    // Throws if Xvfb does not start.
+    VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay();
+
+    // Runs xdotool, whose commands find the window with this title as %1.
+    [[nodiscard]] static bool Drive(const std::string& title, const std::string& commands);
+
+    // What the screen shows there, as 0xRRGGBB.
+    std::uint32_t ColorAt(Vec2i pixel) const;
+
+private:
+    TempDir m_Folder;
+    pid_t m_Server = 0;
+};
+
+}  // namespace lantern
