@@ -1,11 +1,13 @@
 #include "app/components.h"
 
+#include "core/components.h"
 #include "engine/components.h"
 
 namespace lantern {
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngine(registry);
+    RegisterCore(registry);
 }
 
 }  // namespace lantern

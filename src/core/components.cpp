@@ -1,0 +1,16 @@
+#include "core/components.h"
+
+#include "core/timers/coroutine_manager.h"
+#include "core/timers/delay_call_action.h"
+#include "core/timers/time_mgr.h"
+#include "engine/scene/component_registry.h"
+
+namespace lantern {
+
+void RegisterCore(ComponentRegistry& registry) {
+    registry.Add<CoroutineManager>("CoroutineManager");
+    registry.Add<K_SDK::DelayCallAction>("K_SDK.DelayCallAction");
+    registry.Add<Kestrin::Core::TimeMgr>("TimeMgr");
+}
+
+}  // namespace lantern

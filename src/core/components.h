@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lantern {
+
+class ComponentRegistry;
+
+void RegisterCore(ComponentRegistry& registry);
+
+}  // namespace lantern

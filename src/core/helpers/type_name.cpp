@@ -1,0 +1,21 @@
+#include "core/helpers/type_name.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include <cxxabi.h>
+
+namespace lantern {
+
+std::string FullTypeName(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                           &std::free);
+    return name ? name.get() : type.name();
+}
+
+std::string TypeName(const std::type_info& type) {
+    const std::string name = FullTypeName(type);
+    return name.substr(name.rfind(':', name.find('<')) + 1);
+}
+
+}  // namespace lantern

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+// Include this from source files only: it is heavy. A record's own header needs nothing from it.
+namespace lantern {
+
+// A record lists its members once, in the order they are written:
+//
+//     static void JsonFields(auto& self, auto field) {
+//         field("name", self.name);
+//         field("count", self.count);
+//     }
+//
+// A member that is missing or null keeps its default when read; an empty std::optional is written as null.
+template <class T>
+concept JsonRecord = requires(T& record) {
+    T::JsonFields(record, [](const char*, auto&) {});
+};
+
+namespace Kestrin::Core {
+
+// Records to JSON text and back. `fileName` only labels the log line or the error.
+class JsonUtil {
+public:
+    // Throws std::runtime_error when the record cannot be written.
+    template <class T>
+    static std::string ToJson(const T& obj, bool prettyPrint = false, std::string_view fileName = {},
+                              bool isforceFormatNone = false) {
+        if constexpr (requires { obj.operator->(); } || std::is_pointer_v<T>) {
+            return obj ? ToJson(*obj, prettyPrint, fileName, isforceFormatNone) : NothingToWrite();
+        } else {
+            try {
+                return nlohmann::ordered_json(obj).dump(prettyPrint && !isforceFormatNone ? 2 : -1);
+            } catch (const std::exception& failure) {
+                ThrowWriteFailure(fileName, failure);
+            }
+        }
+    }
+
+    // Nothing, and a log line, for empty or unreadable text.
+    template <class T>
+    static std::optional<T> FromJson(std::string_view json, std::string_view fileName = {}) {
+        if (json.empty()) {
+            ReportNothingToRead();
+            return std::nullopt;
+        }
+        try {
+            return nlohmann::ordered_json::parse(json).get<std::optional<T>>();
+        } catch (const std::exception& failure) {
+            ReportReadFailure(fileName, failure);
+            return std::nullopt;
+        }
+    }
+
+private:
+    static std::string NothingToWrite();
+    [[noreturn]] static void ThrowWriteFailure(std::string_view fileName, const std::exception& failure);
+    static void ReportNothingToRead();
+    static void ReportReadFailure(std::string_view fileName, const std::exception& failure);
+};
+
+}  // namespace Kestrin::Core
+}  // namespace lantern
+
+namespace nlohmann {
+
+template <class T>
+struct adl_serializer<std::optional<T>> {
+    static void to_json(auto& document, const std::optional<T>& value) {
+        if (value) document = *value;
+    }
+    static void from_json(const auto& document, std::optional<T>& value) {
+        if (!document.is_null()) value = document.template get<T>();
+    }
+};
+
+template <lantern::JsonRecord T>
+struct adl_serializer<T, void> {
+    static void to_json(auto& document, const T& record) {
+        document = document.object();
+        T::JsonFields(record, [&](const char* name, const auto& member) { document[name] = member; });
+    }
+    static void from_json(const auto& document, T& record) {
+        if (!document.is_object()) throw std::invalid_argument("a record must be a JSON object");
+        T::JsonFields(record, [&](const char* name, auto& member) {
+            const auto found = document.find(name);
+            if (found != document.end() && !found->is_null()) found->get_to(member);
+        });
+    }
+};
+
+}  // namespace nlohmann
