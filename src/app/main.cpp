@@ -18,6 +18,8 @@ int Play(const Options& options) {
         setup.dataDir = options.dataDir;
         setup.contentDir = options.contentDir;
         setup.screenSize = window.PixelSize();
+        setup.network = NetworkSetup::System();
+        setup.openAudioOutput = OpenSdlAudioOutput;
         setup.systemLanguage = DesktopLanguage();
         const auto application = Launch(std::move(setup));
         if (const auto icon = FindAsset<Sprite>("WindowIcon")) window.SetIcon(*icon->GetTexture());

@@ -12,6 +12,8 @@
 #include "engine/base/time.h"
 #include "engine/gui/gui.h"
 #include "engine/input/input.h"
+#include "engine/io/preferences.h"
+#include "engine/net/network.h"
 #include "engine/routines/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -47,6 +49,8 @@ Application::Application(ApplicationSetup setup) : m_State(std::make_unique<Stat
     // The oldest slots are destroyed last, and these are the ones that every other may still use.
     Dispatcher::RunPosted();
     Screen::SetPixelSize(Setup().screenSize);
+    Preferences::Instance();
+    Network::Instance();
     Slot<Scene>();
 }
 
@@ -77,6 +81,7 @@ void Application::Frame(float realSeconds) {
     Scene& scene = Scene::Instance();
     Time::Advance(realSeconds, std::exchange(m_State->secondsPaused, 0));
     Input::BeginFrame();
+    Network::Instance().DeliverReplies(realSeconds);
     scene.StartNewComponents();
     Dispatcher::RunPosted();
     EventRouter::Instance().RouteInput();
@@ -87,6 +92,7 @@ void Application::Frame(float realSeconds) {
     RebuildAllLayouts();
     Gui::RunPass();
     scene.FinishDestruction();
+    Preferences::Instance().SaveNewChanges();
 }
 
 void Application::Resize(Vec2i pixels) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween_animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,8 @@ namespace lantern {
 void RegisterEngine(ComponentRegistry& registry) {
     registry.Add<Animator>("Animator")
         .Add<AspectRatioFitter>("AspectRatioFitter")
+        .Add<AudioListener>("AudioListener")
+        .Add<AudioSource>("AudioSource")
         .Add<Button>("Button")
         .Add<Canvas>("Canvas")
         .Add<CanvasScaler>("CanvasScaler")
