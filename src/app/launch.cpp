@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/components.h"
+#include "core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -11,7 +12,7 @@ namespace lantern {
 namespace {
 
 LoadHooks GameLoadHooks() {
-    return {.beforeScene = {}, .afterScene = {}};
+    return {.beforeScene = {Log::Init}, .afterScene = {}};
 }
 
 }  // namespace

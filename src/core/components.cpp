@@ -1,5 +1,6 @@
 #include "core/components.h"
 
+#include "core/log_to_screen.h"
 #include "core/timers/coroutine_manager.h"
 #include "core/timers/delay_call_action.h"
 #include "core/timers/time_mgr.h"
@@ -9,6 +10,7 @@ namespace lantern {
 
 void RegisterCore(ComponentRegistry& registry) {
     registry.Add<CoroutineManager>("CoroutineManager");
+    registry.Add<LogToScreen>("LogToScreen");
     registry.Add<K_SDK::DelayCallAction>("K_SDK.DelayCallAction");
     registry.Add<Kestrin::Core::TimeMgr>("TimeMgr");
 }

@@ -3,6 +3,8 @@
 #include <ranges>
 #include <vector>
 
+#include "engine/animation/animator.h"
+
 namespace lantern::EngineExtensions {
 
 Node& SetActiveTry(Node& object, bool value) {
@@ -78,6 +80,10 @@ void SetAnchoredPositionZero(Node& node) {
 
 Vec3 GetPositionZ_Zero(const Node& node) {
     return {node.WorldPosition(), 0};
+}
+
+void PlayLastFrame(Animator* animation) {
+    if (animation) animation->ShowLastFrame();
 }
 
 }  // namespace lantern::EngineExtensions

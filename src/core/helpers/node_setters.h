@@ -5,6 +5,10 @@
 #include "engine/scene/node.h"
 
 // Small changes to nodes. Where a pointer or a Ref is taken, a missing one is ignored.
+namespace lantern {
+class Animator;
+}
+
 namespace lantern::EngineExtensions {
 
 // These give back their argument.
@@ -41,5 +45,7 @@ void SetAnchoredPositionX(Node& node, float value);
 void SetAnchoredPositionY(Node& node, float value);
 void SetAnchoredPositionZero(Node& node);
 Vec3 GetPositionZ_Zero(const Node& node);
+
+void PlayLastFrame(Animator* animation);
 
 }  // namespace lantern::EngineExtensions
