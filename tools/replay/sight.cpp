@@ -1,0 +1,174 @@
+#include "replay/sight.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/base/screen.h"
+#include "engine/render/material.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+
+namespace lantern {
+namespace {
+
+constexpr int kGridLines = 15;  // odd, so that the middle is among the points
+
+bool IsCalled(const Node* node, std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    if (!node || node->Name() != name.substr(slash + 1)) return false;
+    return slash == std::string_view::npos || IsCalled(node->Parent(), name.substr(0, slash));
+}
+
+void FindNamed(const std::vector<Node*>& nodes, std::string_view name, std::vector<Node*>& found) {
+    for (Node* node : nodes) {
+        if (IsCalled(node, name)) found.push_back(node);
+        FindNamed(node->Children(), name, found);
+    }
+}
+
+// In tree order, the inactive ones too.
+std::vector<Node*> Named(std::string_view name) {
+    std::vector<Node*> found;
+    FindNamed(Scene::Instance().Roots(), name, found);
+    return found;
+}
+
+Node* Receiver(Node& hit, Gesture gesture) {
+    if (gesture == Gesture::Tap) return FindReceiver<PointerClickHandler>(&hit);
+    return gesture == Gesture::Drag ? FindReceiver<DragHandler>(&hit) : FindReceiver<ScrollHandler>(&hit);
+}
+
+// The part of its rectangle that is on the screen and not clipped away.
+Rect VisibleBounds(const Stage::Entry& entry) {
+    const Rect screen{Screen::Size() * -0.5f, Screen::Size() * 0.5f};
+    const Rect bounds = entry.staging.transform.Bounds(entry.graphic->GetNode().LocalRect()).Intersection(screen);
+    return entry.staging.clip ? bounds.Intersection(*entry.staging.clip) : bounds;
+}
+
+std::string WhyInactive(const Node& node) {
+    const Node* cause = &node;
+    while (cause->IsActiveSelf() && cause->Parent()) cause = cause->Parent();
+    return cause->Path() + " is not active";
+}
+
+}  // namespace
+
+Sight::Sight() {
+    for (const auto& [graphic, staging] : m_Stage.Entries()) {
+        const auto* image = dynamic_cast<const Image*>(graphic);
+        if (!image || !image->GetMaterial() || image->GetMaterial()->Kind() != MaterialKind::Spotlight) continue;
+        const MaterialState spotlight = image->GetMaterial()->State();
+        m_Hole = Hole{image, staging.transform.Apply(spotlight.offset),
+                      spotlight.strength * Length(staging.transform.xAxis)};
+    }
+}
+
+bool Sight::IsActive(const std::string& name) {
+    return std::ranges::any_of(Named(name), &Node::IsActiveInHierarchy);
+}
+
+bool Sight::IsShown(const std::string& name) const {
+    return std::ranges::any_of(EntriesWithin(name), [](const Stage::Entry* entry) {
+        const auto* text = dynamic_cast<const Text*>(entry->graphic);
+        return entry->graphic->Alpha() > 0 && !VisibleBounds(*entry).Empty() && !(text && text->GetText().empty());
+    });
+}
+
+std::vector<std::string> Sight::Texts(const std::string& name) const {
+    std::vector<std::string> texts;
+    for (const Stage::Entry* entry : EntriesWithin(name)) {
+        if (const auto* text = dynamic_cast<const Text*>(entry->graphic)) texts.push_back(text->GetText());
+    }
+    return texts;
+}
+
+Sight::Aim Sight::AimAt(const std::string& name, Gesture gesture) const {
+    std::vector<Node*> nodes = Named(name);
+    if (nodes.empty()) return {std::nullopt, "nothing has that name"};
+    if (!std::ranges::any_of(nodes, &Node::IsActiveInHierarchy)) return {std::nullopt, WhyInactive(*nodes.front())};
+    Aim aim;
+    for (const Node* node : nodes) {
+        if (!aim.point && node->IsActiveInHierarchy()) aim = AimAt(*node, gesture);
+    }
+    return aim;
+}
+
+std::vector<Vec2> Sight::Targets(Gesture gesture) const {
+    std::vector<const Node*> receivers;
+    std::vector<Vec2> points;
+    for (const Stage::Entry& entry : m_Stage.Entries()) {
+        const Node* receiver = entry.graphic->RaycastTarget() ? Receiver(entry.graphic->GetNode(), gesture) : nullptr;
+        if (!receiver || std::ranges::count(receivers, receiver) > 0) continue;
+        receivers.push_back(receiver);
+        if (const Aim aim = AimAt(*receiver, gesture); aim.point) points.push_back(*aim.point);
+    }
+    return points;
+}
+
+std::vector<const Stage::Entry*> Sight::EntriesWithin(const std::string& name) const {
+    const std::vector<Node*> nodes = Named(name);
+    std::vector<const Stage::Entry*> entries;
+    for (const Stage::Entry& entry : m_Stage.Entries()) {
+        const auto holds = [&](const Node* node) { return entry.graphic->GetNode().IsWithin(*node); };
+        if (std::ranges::any_of(nodes, holds)) entries.push_back(&entry);
+    }
+    return entries;
+}
+
+// A target that answers the gesture must be the one to get it; otherwise a part of it that answers will do; and where
+// none does, any of its graphics.
+Sight::Aim Sight::AimAt(const Node& target, Gesture gesture) const {
+    const auto rank = [&](Graphic& graphic) {
+        const Node* receiver = Receiver(graphic.GetNode(), gesture);
+        return receiver == &target ? 2 : receiver && receiver->IsWithin(target) ? 1 : 0;
+    };
+    int wanted = 0;
+    for (Graphic* graphic : target.GetComponentsInChildren<Graphic>()) {
+        if (graphic->Enabled() && graphic->RaycastTarget()) wanted = std::max(wanted, rank(*graphic));
+    }
+
+    std::string obstacle;
+    for (const Vec2 point : PointsOver(target)) {
+        Graphic* hit = Hit(point, target);
+        if (!hit) continue;
+        if (hit->GetNode().IsWithin(target) && rank(*hit) == wanted) return {point, {}};
+        if (obstacle.empty()) obstacle = hit->GetNode().Path() + " is in the way";
+    }
+    return {std::nullopt, obstacle.empty() ? target.Path() + " takes no taps anywhere on the screen" : obstacle};
+}
+
+std::vector<Vec2> Sight::PointsOver(const Node& target) const {
+    std::vector<Vec2> points;
+    for (const Stage::Entry& entry : m_Stage.Entries()) {
+        if (!entry.graphic->RaycastTarget() || !entry.graphic->GetNode().IsWithin(target)) continue;
+        Rect bounds = VisibleBounds(entry);
+        if (m_Hole) {
+            const Rect lit = bounds.Intersection({m_Hole->center - m_Hole->radius, m_Hole->center + m_Hole->radius});
+            if (!lit.Empty() && !m_Hole->layer->GetNode().IsWithin(target)) bounds = lit;
+        }
+        if (bounds.Empty()) continue;
+        const auto first = std::ssize(points);
+        for (int cell = 0; cell < kGridLines * kGridLines; ++cell) {
+            const Vec2 steps = Vec2i(cell % kGridLines, cell / kGridLines) - kGridLines / 2;
+            points.push_back(bounds.Center() + bounds.Size() * steps / static_cast<float>(kGridLines));
+        }
+        std::ranges::stable_sort(points | std::views::drop(first), {},
+                                 [&](Vec2 point) { return Length(point - bounds.Center()); });
+    }
+    return points;
+}
+
+// Inside its hole the dark layer hands the pointer to whichever object beneath it the tutorial is pointing out.
+Graphic* Sight::Hit(Vec2 point, const Node& target) const {
+    const std::vector<Graphic*> hits = m_Stage.Raycast(point);
+    if (hits.empty()) return nullptr;
+    if (m_Hole && hits.front() == m_Hole->layer && Length(point - m_Hole->center) < m_Hole->radius) {
+        const auto beneath = std::ranges::find_if(hits, [&](Graphic* hit) { return hit->GetNode().IsWithin(target); });
+        if (beneath != hits.end()) return *beneath;
+    }
+    return hits.front();
+}
+
+}  // namespace lantern

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/stage.h"
+
+namespace lantern {
+
+enum class Gesture { Tap, Drag, Scroll };
+
+// The screen of one frame as a player sees it. Objects go by their name or by the end of their path, "Box/Lid".
+class Sight {
+public:
+    // The round hole of the tutorial's dark layer, through which it lets the pointer pass.
+    struct Hole {
+        const Graphic* layer = nullptr;
+        Vec2 center{0};
+        float radius = 0;
+
+        bool operator==(const Hole&) const = default;
+    };
+
+    // A point of the world, or else why there is none.
+    struct Aim {
+        std::optional<Vec2> point;
+        std::string obstacle;
+    };
+
+    Sight();
+
+    static bool IsActive(const std::string& name);
+    // Whether some of it, or of what is below it, is drawn on the screen.
+    bool IsShown(const std::string& name) const;
+    // The words of the texts on it and below it.
+    std::vector<std::string> Texts(const std::string& name) const;
+
+    const std::optional<Hole>& OpenHole() const { return m_Hole; }
+    // For a hole that is still closing in, which is as good as none.
+    void IgnoreHole() { m_Hole.reset(); }
+
+    // Where the gesture reaches the object through hit testing, as near to its middle as can be.
+    Aim AimAt(const std::string& name, Gesture gesture) const;
+    // A point for each thing that would answer the gesture.
+    std::vector<Vec2> Targets(Gesture gesture) const;
+
+private:
+    std::vector<const Stage::Entry*> EntriesWithin(const std::string& name) const;
+    Aim AimAt(const Node& target, Gesture gesture) const;
+    std::vector<Vec2> PointsOver(const Node& target) const;
+    Graphic* Hit(Vec2 point, const Node& target) const;
+
+    Stage m_Stage;
+    std::optional<Hole> m_Hole;
+};
+
+}  // namespace lantern
