@@ -1,3 +1,10 @@
+#include "app/components.h"
+#include "engine/application.h"
+#include "engine/application_setup.h"
+#include "engine/io/resources.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "pack_fixture.h"
 
 namespace lantern::Packing {
@@ -99,11 +106,26 @@ children:
     EXPECT_EQ(objects[6]["active"], false);
 }
 
-TEST_F(TemplatesTest, AResourceTakesItsSpritesAlong) {
-    Write("resources/pop.yaml", "{template: Prefab/Pop, sprite: /room/room#lid}");
+TEST_F(TemplatesTest, TheGameCopiesAResourceWithNoBundleOpen) {
+    Write("resources/pop.yaml", R"(
+template: Prefab/Pop
+anchor: stretch
+children:
+  - {name: Box, sprite: /room/room#box, pivot: [0, 1], children: [{name: Lid, sprite: /room/room#lid, onClick: Box.SetActive(false)}]}
+)");
     PackCleanly();
-    EXPECT_THAT(Resources()->Names(EntryKind::Template), ElementsAre("Prefab/Pop"));
-    EXPECT_THAT(Resources()->Names(EntryKind::Sprite), ElementsAre("room/room#lid"));
+    EXPECT_THAT(Resources()->Names(EntryKind::Sprite), ElementsAre("room/room#box", "room/room#lid"));
+
+    Application application({.dataDir = m_Folder / "data", .contentDir = m_Request.out});
+    RegisterAllComponents(ComponentRegistry::Instance());
+    Node* pop = Resources::Load<Template>("Prefab/Pop")->Instantiate();
+    ASSERT_TRUE(pop);
+    Node* lid = pop->Find("Box/Lid");
+    ASSERT_TRUE(lid);
+    EXPECT_EQ(lid->WorldPosition() - pop->WorldPosition(), Vec2(-40, 35));
+    EXPECT_TRUE(lid->GetComponent<Image>()->GetSprite());
+    lid->GetComponent<Button>()->OnClick().Invoke();
+    EXPECT_FALSE(pop->Find("Box")->IsActiveSelf());
 }
 
 TEST_F(TemplatesTest, EveryWrongNameIsReportedInOneRun) {
