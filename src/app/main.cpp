@@ -3,6 +3,7 @@
 
 #include "app/launch.h"
 #include "app/options.h"
+#include "engine/audio/audio_output.h"
 #include "engine/host/window.h"
 #include "engine/render/sprite.h"
 
