@@ -39,8 +39,8 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(m_Server, nullptr, 0);
 }
 
-bool VirtualDisplay::Drive(const std::string& title, const std::string& commands) {
-    return std::system(("xdotool search --name '" + title + "' " + commands).c_str()) == 0;
+bool VirtualDisplay::Drive(const std::string& commands) {
+    return std::system(("xdotool " + commands).c_str()) == 0;
 }
 
 // The server keeps its screen in an XWD file: a header of big-endian words, a colour table, and the rows.

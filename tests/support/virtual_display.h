@@ -19,8 +19,8 @@ public:
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();
 
-    // Runs xdotool, whose commands find the window with this title as %1.
-    [[nodiscard]] static bool Drive(const std::string& title, const std::string& commands);
+    // Runs xdotool; false if it fails.
+    [[nodiscard]] static bool Drive(const std::string& commands);
 
     // What the screen shows there, as 0xRRGGBB.
     std::uint32_t ColorAt(Vec2i pixel) const;

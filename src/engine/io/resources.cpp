@@ -18,7 +18,8 @@ std::shared_ptr<const BundleFile> OpenResourcesFile() {
 }
 
 struct State {
-    AssetBundle bundle{OpenResourcesFile()};
+    std::shared_ptr<const BundleFile> file = OpenResourcesFile();
+    AssetBundle bundle{file};
     std::map<std::string, std::shared_ptr<const TextAsset>, std::less<>> overrides;
 };
 
@@ -29,6 +30,10 @@ std::shared_ptr<const Asset> Load(EntryKind kind, std::string_view name) {
     const auto found = state.overrides.find(name);
     if (kind == EntryKind::Text && found != state.overrides.end()) return found->second;
     return state.bundle.Load(kind, name);
+}
+
+std::shared_ptr<const BundleFile> File() {
+    return App().Slot<State>().file;
 }
 
 std::optional<std::string> LoadText(std::string_view name) {

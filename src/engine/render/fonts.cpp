@@ -9,10 +9,9 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
-#include "engine/application.h"
-#include "engine/application_setup.h"
 #include "engine/base/platform_log.h"
 #include "engine/io/bundle_file.h"
+#include "engine/io/resources.h"
 #include "engine/render/bitmap.h"
 
 namespace lantern {
@@ -133,10 +132,7 @@ FontFace::Raster FontFace::Rasterize(std::uint32_t index, float pixelSize, float
     return raster;
 }
 
-Fonts::Fonts() {
-    const auto path = App().Setup().contentDir / kResourcesFile;
-    if (std::filesystem::exists(path)) m_Bundle = BundleFile::Open(path);
-}
+Fonts::Fonts() : Fonts(Resources::File()) {}
 
 Fonts::Fonts(std::shared_ptr<const BundleFile> bundle) : m_Bundle(std::move(bundle)) {}
 
