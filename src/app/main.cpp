@@ -23,7 +23,7 @@ int Play(const Options& options) {
         setup.openAudioOutput = OpenSdlAudioOutput;
         setup.systemLanguage = DesktopLanguage();
         const auto application = Launch(std::move(setup));
-        if (const auto icon = FindAsset<Sprite>("WindowIcon")) window.SetIcon(*icon->GetTexture());
+        if (const auto icon = FindAsset<Sprite>("icon")) window.SetIcon(*icon->GetTexture());
 
         window.Run(*application);
         if (const auto exit = *application->RequestedExit(); !exit.restart) return exit.code;
