@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "assets/components.h"
 #include "core/components.h"
 #include "engine/components.h"
 
@@ -8,6 +9,7 @@ namespace lantern {
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngine(registry);
     RegisterCore(registry);
+    RegisterAssets(registry);
 }
 
 }  // namespace lantern

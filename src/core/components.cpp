@@ -1,5 +1,6 @@
 #include "core/components.h"
 
+#include "core/http/www_request.h"
 #include "core/log_to_screen.h"
 #include "core/timers/coroutine_manager.h"
 #include "core/timers/delay_call_action.h"
@@ -13,6 +14,7 @@ void RegisterCore(ComponentRegistry& registry) {
     registry.Add<LogToScreen>("LogToScreen");
     registry.Add<K_SDK::DelayCallAction>("K_SDK.DelayCallAction");
     registry.Add<Kestrin::Core::TimeMgr>("TimeMgr");
+    registry.Add<WWWRequest>("WWWRequest");
 }
 
 }  // namespace lantern

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lantern {
+
+class ComponentRegistry;
+
+void RegisterAssets(ComponentRegistry& registry);
+
+}  // namespace lantern
