@@ -100,9 +100,15 @@ private:
         const auto add = [this](const std::string& line) { m_Headers = curl_slist_append(m_Headers, line.c_str()); };
         // To libcurl "Name;" is an empty value, and "Name:" withholds a header it would add by itself.
         for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : name + ": " + value);
-        for (const char* implied : {"Accept", "Content-Type", "Expect"}) {
-            const auto isGiven = [&](const auto& header) { return curl_strequal(header.first.c_str(), implied); };
-            if (std::ranges::none_of(headers, isGiven) && !m_Transfer->query.signing) add(std::string(implied) + ":");
+        const auto addUnlessGiven = [&](const char* name, const char* value) {
+            const auto isGiven = [&](const auto& header) { return curl_strequal(header.first.c_str(), name); };
+            if (std::ranges::none_of(headers, isGiven)) add(fmt::format("{}:{}", name, value));
+        };
+        if (!m_Transfer->query.signing) {
+            for (const char* implied : {"Accept", "Content-Type", "Expect"}) addUnlessGiven(implied, "");
+        } else if (!m_Transfer->query.body.empty()) {
+            // A withheld header would still be signed, and libcurl's own choice would make the body a form.
+            addUnlessGiven("Content-Type", " application/octet-stream");
         }
         Set(CURLOPT_HTTPHEADER, m_Headers);
     }
