@@ -3,13 +3,17 @@
 #include "assets/components.h"
 #include "core/components.h"
 #include "engine/components.h"
+#include "platform/components.h"
+#include "sdk/components.h"
 
 namespace lantern {
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngine(registry);
+    RegisterPlatform(registry);
     RegisterCore(registry);
     RegisterAssets(registry);
+    RegisterSdk(registry);
 }
 
 }  // namespace lantern

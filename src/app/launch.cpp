@@ -7,12 +7,16 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "platform/desktop/desktop_device.h"
+#include "sdk/ads/live/max_ad_sdk.h"
+#include "sdk/clock/get_server_time.h"
 
 namespace lantern {
 namespace {
 
 LoadHooks GameLoadHooks() {
-    return {.beforeScene = {Log::Init}, .afterScene = {}};
+    return {.beforeScene = {Log::Init},
+            .afterScene = {K_SDK::GetServerTime::DataStandardTime, K_SDK::MaxAdSDKRegister::Register}};
 }
 
 }  // namespace
@@ -20,6 +24,7 @@ LoadHooks GameLoadHooks() {
 std::unique_ptr<Application> Launch(ApplicationSetup setup, const Action& prepare) {
     auto application = std::make_unique<Application>(std::move(setup));
     RegisterAllComponents(ComponentRegistry::Instance());
+    InstallDesktopDevice();
     if (prepare) prepare();
 
     const TemplatePtr scene = FindAsset<Template>("Boot");

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/host/window.h"
 #include "engine/render/sprite.h"
+#include "platform/desktop/desktop_device.h"
 
 namespace lantern {
 namespace {
@@ -22,7 +23,7 @@ int Play(const Options& options) {
         setup.network = NetworkSetup::System();
         setup.openAudioOutput = OpenSdlAudioOutput;
         setup.systemLanguage = DesktopLanguage();
-        const auto application = Launch(std::move(setup));
+        const auto application = Launch(std::move(setup), [] { DesktopHost::Instance() = DesktopHost::System(); });
         if (const auto icon = FindAsset<Sprite>("icon")) window.SetIcon(*icon->GetTexture());
 
         window.Run(*application);

@@ -6,6 +6,7 @@
 
 #include "app/components.h"
 #include "engine/scene/component_registry.h"
+#include "platform/desktop/desktop_device.h"
 
 namespace lantern {
 
@@ -29,6 +30,7 @@ void AppTest::Restart() {
     m_App.reset();
     m_App = std::make_unique<Application>(m_Setup);
     RegisterAllComponents(ComponentRegistry::Instance());
+    InstallDesktopDevice();
 }
 
 void AppTest::RunFrames(int count) {
