@@ -14,6 +14,7 @@
 #include "puzzles/locks/stacking.h"
 #include "puzzles/locks/stars.h"
 #include "puzzles/locks/wheel_locks.h"
+#include "puzzles/missions/components.h"
 #include "puzzles/operations/draw_eraser.h"
 #include "puzzles/operations/tap_operations.h"
 #include "puzzles/operations/tween_operations.h"
@@ -79,6 +80,7 @@ void RegisterPuzzles(ComponentRegistry& registry) {
     RegisterFramework(registry);
     RegisterOperations(registry);
     RegisterLocks(registry);
+    RegisterMissionScripts(registry);
 }
 
 }  // namespace lantern
