@@ -4,7 +4,9 @@
 #include "core/components.h"
 #include "engine/components.h"
 #include "platform/components.h"
+#include "puzzles/components.h"
 #include "sdk/components.h"
+#include "shell/components.h"
 
 namespace lantern {
 
@@ -14,6 +16,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterCore(registry);
     RegisterAssets(registry);
     RegisterSdk(registry);
+    RegisterShell(registry);
+    RegisterPuzzles(registry);
 }
 
 }  // namespace lantern

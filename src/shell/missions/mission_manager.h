@@ -44,6 +44,7 @@ private:
     Ref<MissionBase> m_MissionNow;
     std::map<MissionName, Ref<MissionBase>> m_MissionDic;
     TemplateCache m_MissionPrefabDic;
+    TemplateCache m_BagPopTemplates;
     std::vector<Ref<PopBase>> m_PopDic;  // scene pop-ups that have moved to the pop-up layer
     std::map<std::string, Ref<BagPopBase>> m_BagPopDic;
     std::vector<Ref<PopBase>> m_OpenedPops;

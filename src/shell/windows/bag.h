@@ -81,12 +81,12 @@ private:
     bool IsBigOpen() const;
     void OpenBig(const ItemInfo& info);
     void OpenBagPop(const ItemInfo& info);
-    void HideBig();
+    void SetBigShown(bool shown);
     void CloseBig();
 
     std::vector<CSInfo> m_CombiInfos;
     std::vector<CSInfo> m_SplitInfos;
-    Ref<Image> m_CSBg;
+    Ref<Image> m_CSBg;  // shown and hidden with its node, so it may carry a back button
     Ref<Image> m_CSIcon;
     Ref<ScrollView> m_ScroolRect;
     Ref<Node> m_VerticalTrans;

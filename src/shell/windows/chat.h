@@ -61,6 +61,7 @@ private:
     Ref<Text> m_ContentText;
     Ref<Node> m_CursorTrans;
     std::array<Ref<Image>, 2> m_ChNameBgTrans;
+    std::array<float, 2> m_NameBgHeights{};  // as the template has them
     std::shared_ptr<const Sprite> m_DefaultMaskSprite;
     float m_PerWordSpeed = 0.05f;
     std::string m_ParagraphId;

@@ -1,0 +1,89 @@
+#include "shell/saves/save_files.h"
+
+#include <filesystem>
+
+#include "core/log.h"
+#include "core/storage/file_manager.h"
+#include "core/storage/serialization.h"
+#include "engine/application_setup.h"
+#include "shell/ui/ui_root.h"
+
+namespace lantern::SaveFiles {
+namespace {
+
+using StoredValues = SerializationDictionary<std::string, std::string>;
+using StoredList = SerializationList<std::string>;
+
+void SetAside(const std::string& file) {
+    const std::filesystem::path& folder = App().Setup().dataDir;
+    std::error_code error;
+    std::filesystem::rename(folder / file, folder / (file + ".damaged"), error);
+    if (error) Log::e("The damaged file " + file + " cannot be kept: " + error.message());
+}
+
+Values ParseValues(const std::string& text) {
+    const auto stored = StoredValues::FromJson(text);
+    return stored ? stored->ToDictionary() : Values();
+}
+
+std::vector<std::string> ParseList(const std::string& text) {
+    const auto stored = StoredList::FromJson(text);
+    return stored ? stored->ToList() : std::vector<std::string>();
+}
+
+template <class Content>
+Content ReadOrComplain(const std::string& file, const std::string& complaint, Content (*parse)(const std::string&)) {
+    try {
+        return parse(FileManager::ReadFile(file));
+    } catch (const std::exception& failure) {
+        Log::e(complaint + failure.what());
+        SetAside(file);
+        if (const auto root = UIRoot::Current()) root->ShowFloatingText(complaint, true);
+        return {};
+    }
+}
+
+}  // namespace
+
+Values ReadValues(const std::string& file, const std::string& complaint) {
+    return ReadOrComplain(file, complaint, ParseValues);
+}
+
+std::vector<std::string> ReadList(const std::string& file, const std::string& complaint) {
+    return ReadOrComplain(file, complaint, ParseList);
+}
+
+std::optional<TipData> ReadTips(const std::string& file) {
+    const std::string text = FileManager::ReadFile(file);
+    if (text.empty()) return std::nullopt;
+    try {
+        return nlohmann::ordered_json::parse(text).get<TipData>();
+    } catch (const std::exception& failure) {
+        Log::i(failure.what());
+        SetAside(file);
+        return std::nullopt;
+    }
+}
+
+Values ReadOlderValues(const std::string& file, const std::string& complaint) {
+    try {
+        return ParseValues(FileManager::ReadFile(file));
+    } catch (const std::exception& failure) {
+        Log::e(complaint + failure.what());
+        return {};
+    }
+}
+
+void Write(const std::string& file, Values& values) {
+    FileManager::WriteFile(file, StoredValues(values).ToJson());
+}
+
+void Write(const std::string& file, std::vector<std::string>& list) {
+    FileManager::WriteFile(file, StoredList(list).ToJson());
+}
+
+void Write(const std::string& file, const TipData& tips) {
+    FileManager::WriteFile(file, Kestrin::Core::JsonUtil::ToJson(tips));
+}
+
+}  // namespace lantern::SaveFiles

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/helpers/dictionary.h"
+#include "shell/saves/records.h"
+
+// The save files on disk. One that is missing reads as empty. So does a damaged one, which is first set aside under its
+// name plus ".damaged", where no later save overwrites it.
+namespace lantern::SaveFiles {
+
+using Values = Dictionary<std::string, std::string>;
+
+// `complaint` is logged, and shown to the player, when the file is damaged.
+Values ReadValues(const std::string& file, const std::string& complaint);
+std::vector<std::string> ReadList(const std::string& file, const std::string& complaint);
+std::optional<TipData> ReadTips(const std::string& file);
+
+// For the files that the game no longer writes: a damaged one is only logged, and stays.
+Values ReadOlderValues(const std::string& file, const std::string& complaint);
+
+void Write(const std::string& file, Values& values);
+void Write(const std::string& file, std::vector<std::string>& list);
+void Write(const std::string& file, const TipData& tips);
+
+}  // namespace lantern::SaveFiles
