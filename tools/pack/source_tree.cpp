@@ -18,6 +18,11 @@ std::string SourceFile::Resolve(std::string_view name) const {
 
 SourceTree::SourceTree(const std::vector<fs::path>& roots) {
     for (const fs::path& root : roots) {
+        for (const fs::path& marker : fs::directory_iterator(root)) {
+            if (marker.extension() != ".absent") continue;
+            const std::string folder = marker.stem().string() + "/";
+            std::erase_if(m_Files, [&](const auto& file) { return file.first.starts_with(folder); });
+        }
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().filename().string().starts_with('.')) continue;
             const std::string address = entry.path().lexically_relative(root);
