@@ -13,7 +13,7 @@ SpritePtr LoadSprite(const std::string& name) {
 std::optional<std::string> LoadTableText(const std::string& name) {
     const auto asset = AssetBundleManager::Instance().LoadAsset<TextAsset>(AssetBundleNames::gamedatas, name);
     if (!asset) return std::nullopt;
-    return std::string(asset->Text());
+    return asset->Text();
 }
 
 }  // namespace lantern

@@ -4,6 +4,7 @@
 
 #include "assets/asset_bundle_manager.h"
 #include "core/boot_object.h"
+#include "core/log.h"
 #include "engine/base/time.h"
 #include "engine/scene/schema.h"
 #include "sdk/ksdk.h"
@@ -24,7 +25,7 @@ namespace {
 // The texts of the game are in the bundles, so this one cannot be in the player's language.
 void QuitForBundle(const std::string& bundle) {
     const std::string message = fmt::format("The bundle \"{}\" is missing or damaged, so the game cannot start.", bundle);
-    PlatformLog::Error(message);
+    Log::e(message);
     K_SDK::Tools::ShowNativeAlert("The Ninth Lantern", message, "OK", {}, [] { App().Quit(EXIT_FAILURE); });
 }
 
@@ -54,15 +55,14 @@ void GameManager::Start() {
 Routine GameManager::I_Init() {
     co_await AssetBundleManager::Instance().Init();
 
-    const auto names = EnumNames(AssetBundleNames{});
-    const std::vector<std::string> bundles(names.begin(), names.end());
+    const std::vector<std::string> bundles = AssetBundleManager::AllBundleNames();
     const auto finished = std::make_shared<bool>(false);
-    AssetBundleManager::Instance().LoadAssetBundleAsync(bundles, [finished] { *finished = true; }, {});
+    AssetBundleManager::Instance().LoadAssetBundleAsync(bundles, [finished] { *finished = true; });
     while (!*finished) co_await NextFrame();
 
     // A bundle that failed to open counts as finished.
     for (const std::string& bundle : bundles) {
-        if (Kestrin::Asset::Asset::IsLoaded(bundle)) continue;
+        if (Kestrin::Asset::Asset::HasAb(bundle)) continue;
         QuitForBundle(bundle);
         co_return;
     }

@@ -20,8 +20,8 @@ constexpr std::array<Arrival, kMissionCount> kArrivals{{
 
 void ShowAdOnce(const std::string& key) {
     AdManager& ads = *AdManager::Instance();
-    if (GameDataManager::GetOpreationData(key) || !ads.IsRewardAdOk(K_SDK::ADTYPE::A_Auto)) return;
-    ads.ShowRewardAd([key](bool) { GameDataManager::SaveOperationData(key); }, K_SDK::ADTYPE::A_Auto);
+    if (GameDataManager::GetOpreationData(key) || !ads.IsRewardAdOk()) return;
+    ads.ShowRewardAd([key](bool) { GameDataManager::SaveOperationData(key); });
 }
 
 }  // namespace

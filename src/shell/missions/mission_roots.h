@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/missions/mission_base.h"
+#include "shell/ui/text_id.h"  // first, or the compiler takes its members for shadows of the names below
 
 namespace lantern {
 

@@ -15,7 +15,7 @@ void PanelBase::Btn_Open() { MissionManager::Instance().OpenPanel(*this); }
 
 void PanelBase::Open() {
     GetNode().SetActive(true);
-    AdManager::Instance()->ShowInterstitialAd_WaitTime({});
+    AdManager::Instance()->ShowInterstitialAd_WaitTime();
 }
 
 void PanelBase::Close() {

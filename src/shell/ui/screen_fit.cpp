@@ -1,6 +1,7 @@
 #include "shell/ui/screen_fit.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/core.h>
 
@@ -41,7 +42,8 @@ Vec3 ScreenAdaptCtrl::FullScreenScale() { return App().Slot<Facts>().fit.fullScr
 Vec3 ScreenAdaptCtrl::FullScreenSize() { return {App().Slot<Facts>().fit.fullScreenSize, 0}; }
 
 void ScreenAdaptCtrl::ScreenAdapt() {
-    const std::string model = ToLower(Device::Instance().model);
+    std::string model = Device::Instance().model;
+    for (char& letter : model) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     Log::i(model);
     if (model.starts_with("ipad")) Log::i("Screen adapt IPad");
     Fit();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/log.h"
 #include "shell/missions/mission_manager.h"
 #include "shell/saves/game_data_manager.h"

@@ -39,14 +39,14 @@ void AnnounceGold(int amount) {
 
 void WatchAdFor(int amount) {
     AdManager& ads = *AdManager::Instance();
-    if (!ads.IsRewardAdOk(K_SDK::ADTYPE::A_Auto)) return UIRoot::Instance().ShowFloatingText(TextID::AdNotReady, true);
+    if (!ads.IsRewardAdOk()) return UIRoot::Instance().ShowFloatingText(TextID::AdNotReady, true);
     const auto ended = [amount](bool rewarded) {
         if (!rewarded) return;
         GameDataManager::AddGold(amount);
         GameDataManager::SetAdCount(GameDataManager::AdCount() + 1);
         AnnounceGold(amount);
     };
-    ads.ShowRewardAd(ended, K_SDK::ADTYPE::A_Auto);
+    ads.ShowRewardAd(ended);
 }
 
 void RateFor(int amount) {
