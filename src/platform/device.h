@@ -19,6 +19,7 @@ struct Device {
     static Device& Instance();
 
     RuntimePlatform platform = RuntimePlatform::Other;
+    std::string model = "Desktop";
     std::shared_ptr<JavaBridge> java;
     std::shared_ptr<SystemServices> system;
     std::shared_ptr<LocalNotifications> notifications;
