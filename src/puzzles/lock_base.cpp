@@ -61,8 +61,9 @@ void LockBase::LockOpen() {
     FadeToDone();
     if (m_CompleteClose) {
         CoroutineManager::Instance().DelayStart(1, Guarded(*this, [this] {
-            if (GetNode().IsActiveInHierarchy()) MissionManager::Instance().ClosePop();
-        }));
+                                                    if (GetNode().IsActiveInHierarchy())
+                                                        MissionManager::Instance().ClosePop();
+                                                }));
     }
     OnOpened();
 }

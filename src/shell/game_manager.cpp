@@ -24,7 +24,8 @@ namespace {
 
 // The texts of the game are in the bundles, so this one cannot be in the player's language.
 void QuitForBundle(const std::string& bundle) {
-    const std::string message = fmt::format("The bundle \"{}\" is missing or damaged, so the game cannot start.", bundle);
+    const std::string message =
+        fmt::format("The bundle \"{}\" is missing or damaged, so the game cannot start.", bundle);
     Log::e(message);
     K_SDK::Tools::ShowNativeAlert("The Ninth Lantern", message, "OK", {}, [] { App().Quit(EXIT_FAILURE); });
 }

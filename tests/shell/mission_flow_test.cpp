@@ -73,7 +73,8 @@ TEST_F(MissionFlowTest, ContinueReturnsToTheLastMissionAndItsArrivalPlaysOnce) {
 TEST_F(MissionFlowTest, NamesakesAndRebuiltPopUpsOpenInFrontOfTheBackdrop) {
     GameDataManager::SaveOperationData("GoMission2");
     for (int visit = 0; visit < 2; ++visit) {
-        for (const char* name : {"BtnChest", "BtnBack", "BtnOnward", "BtnChest", "BtnShut", "BtnReturn"}) m_Player.Tap(name);
+        for (const char* name : {"BtnChest", "BtnBack", "BtnOnward", "BtnChest", "BtnShut", "BtnReturn"})
+            m_Player.Tap(name);
     }
     m_Player.Tap("BtnChest");
     EXPECT_EQ(Active("PopLayer").Children().size(), 1u);
@@ -149,7 +150,8 @@ TEST_F(MissionFlowTest, TheStoryWaitsBehindTheTitleForItsOwnMission) {
         GameDataManager::SaveOperationData("GoMission2");
         GameManager::Instance().BackToStart();
         PlayDialogue("3", [&] { ++followUps; });  // as a late tween of the mission might
-        Guide::Instance().InitClick(-280, 30, 70, "guide05", [&] { ++followUps; }, Guide::kClickStep);
+        Guide::Instance().InitClick(
+            -280, 30, 70, "guide05", [&] { ++followUps; }, Guide::kClickStep);
         m_Player.Wait(0.1f);
         EXPECT_FALSE(Scene::Instance().Find("Window_Chat") || Scene::Instance().Find("Guide"));
 

@@ -52,8 +52,10 @@ TEST_F(SavesTest, NonsenseReadsAsTheDefault) {
 }
 
 TEST_F(SavesTest, ADamagedFileIsKeptAndTheGameGoesOn) {
-    const std::pair<std::string, std::string> kFiles[] = {
-        {"Setting", "设置存档损坏！"}, {"Misssion", "关卡存档损坏！"}, {"BagData", "道具存档信息损坏！"}, {"TipConsume", ""}};
+    const std::pair<std::string, std::string> kFiles[] = {{"Setting", "设置存档损坏！"},
+                                                          {"Misssion", "关卡存档损坏！"},
+                                                          {"BagData", "道具存档信息损坏！"},
+                                                          {"TipConsume", ""}};
     for (const auto& [file, complaint] : kFiles) {
         SCOPED_TRACE(file);
         FileManager::WriteFile(file, "{\"keys\":[");

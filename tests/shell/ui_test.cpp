@@ -83,14 +83,16 @@ TEST_F(UiTest, SoundFollowsItsSwitch) {
 class FramesTest : public AppTest {
 protected:
     FramesTest() {
-        for (const char* name : {"0", "1", "2"}) m_Frames.push_back(std::make_shared<Sprite>(name, SpriteRecord(), nullptr));
+        for (const char* name : {"0", "1", "2"})
+            m_Frames.push_back(std::make_shared<Sprite>(name, SpriteRecord(), nullptr));
     }
 
     // The frames that come on show, in order.
     std::string Watch(float seconds) {
         std::string shown;
         for (float time = 0; time < seconds; time += kStep, RunFrames()) {
-            if (m_Image.GetSprite() && !shown.ends_with(m_Image.GetSprite()->Name())) shown += m_Image.GetSprite()->Name();
+            if (m_Image.GetSprite() && !shown.ends_with(m_Image.GetSprite()->Name()))
+                shown += m_Image.GetSprite()->Name();
         }
         return shown;
     }

@@ -1,6 +1,5 @@
 #include "engine/render/rich_text.h"
 
-
 #include "engine/base/color_text.h"
 #include "engine/base/utf8.h"
 

@@ -169,14 +169,17 @@ void LockSetItemAnim::TurnPart(std::size_t part) {
     }
     if (part > 0) Extension::Hide(*imagesHide[part - 1]);
     if (part + 1 == imagesAnim.size()) SoundManager::Instance().PlayEffect(SoundName::Irongate);
-    TweenRotation(imagesAnim[part]->GetNode(), PartAngle(part), 1).OnComplete(*this, [this, part] { TurnPart(part + 1); });
+    TweenRotation(imagesAnim[part]->GetNode(), PartAngle(part), 1).OnComplete(*this, [this, part] {
+        TurnPart(part + 1);
+    });
 }
 
 void LockSetItemAnim::ShowSolved() {
     SlotLock::ShowSolved();
     for (const Ref<Image>& image : imagesVis) Extension::Visiable(*image);
     for (const Ref<Image>& image : imagesHide) Extension::InVisiable(*image);
-    for (std::size_t part = 0; part < imagesAnim.size(); ++part) imagesAnim[part]->GetNode().SetRotation(PartAngle(part));
+    for (std::size_t part = 0; part < imagesAnim.size(); ++part)
+        imagesAnim[part]->GetNode().SetRotation(PartAngle(part));
 }
 
 LockSetSameNameItem::LockSetSameNameItem() {

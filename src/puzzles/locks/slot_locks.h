@@ -12,8 +12,8 @@ namespace lantern {
 
 class AudioSource;
 
-// Its triggers are slots, transparent while empty, to fill from the bag: item k belongs in slot k. Each slot is saved as
-// it changes, and a lock that is found complete opens when it is next looked at. The kinds differ in how they open.
+// Its triggers are slots, transparent while empty, to fill from the bag: item k belongs in slot k. Each slot is saved
+// as it changes, and a lock that is found complete opens when it is next looked at. The kinds differ in how they open.
 class SlotLock : public LockBase {
 public:
     static void Describe(Schema<SlotLock>& schema);

@@ -36,7 +36,9 @@ Rect LockHaoiTowerInfo::DropArea() const {
 }
 
 void LockHanoiTowerBase::Describe(Schema<LockHanoiTowerBase>& schema) {
-    schema.Extends<LockBase>().Field("m_Infos", &LockHanoiTowerBase::m_Infos).Field("m_Parts", &LockHanoiTowerBase::m_Parts);
+    schema.Extends<LockBase>()
+        .Field("m_Infos", &LockHanoiTowerBase::m_Infos)
+        .Field("m_Parts", &LockHanoiTowerBase::m_Parts);
 }
 
 void LockHanoiTowerBase::Init(const std::vector<std::string>& parameters) {
@@ -66,8 +68,9 @@ void LockHanoiTowerBase::ShowSolved() {
 void LockHanoiTowerBase::ChargeMove(HanoiTowerPart& piece) {
     const Vec2 point = piece.GetNode().WorldPosition();
     // Where two areas overlap, the right one has the piece.
-    const auto target = std::find_if(m_Infos.rbegin(), m_Infos.rend(),
-                                     [point](const LockHaoiTowerInfo& column) { return column.DropArea().Contains(point); });
+    const auto target = std::find_if(m_Infos.rbegin(), m_Infos.rend(), [point](const LockHaoiTowerInfo& column) {
+        return column.DropArea().Contains(point);
+    });
     if (target == m_Infos.rend()) return;
     std::erase(m_Infos[piece.m_ColIndex].m_MyKey, &piece);
     target->m_MyKey.emplace_back(piece);

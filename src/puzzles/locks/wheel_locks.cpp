@@ -151,7 +151,8 @@ void LockMoveBase::Init(const std::vector<std::string>& parameters) {
 Tween LockMoveBase::ShowPosition(int wheel, int) {
     Node& slider = *m_MoveTrans.at(wheel);
     KillTweens(slider);
-    return TweenAnchoredPosition(slider, m_RegionPos[wheel] + m_Distance * static_cast<float>(m_MyKey[wheel]), kStepSeconds);
+    return TweenAnchoredPosition(slider, m_RegionPos[wheel] + m_Distance * static_cast<float>(m_MyKey[wheel]),
+                                 kStepSeconds);
 }
 
 }  // namespace lantern

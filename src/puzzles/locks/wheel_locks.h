@@ -10,7 +10,8 @@ namespace lantern {
 
 class Text;
 
-// A row of wheels, one for each trigger, that taps step round their positions. The kinds differ in how a position looks.
+// A row of wheels, one for each trigger, that taps step round their positions. The kinds differ in how a position
+// looks.
 class WheelLock : public LockBase {
 public:
     static void Describe(Schema<WheelLock>& schema);
@@ -134,7 +135,7 @@ private:
     Tween ShowPosition(int wheel, int steps) override;
 
     std::vector<Ref<Node>> m_MoveTrans;
-    Vec2 m_Distance{0};            // from one notch to the next
+    Vec2 m_Distance{0};             // from one notch to the next
     std::vector<Vec2> m_RegionPos;  // of each slider's first notch
 };
 

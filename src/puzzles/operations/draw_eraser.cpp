@@ -33,8 +33,9 @@ void OperationDrawEraser::Init() {
     if (IsDone()) return Complete();
     if (!Surface().GetSprite()) ThrowMissingReference();
     m_regionTex = Surface().GetSprite()->GetTexture();
-    m_nowTex = std::make_shared<Texture>(m_regionTex->Width(), m_regionTex->Height(),
-                                         m_DrawType == DrawType::Draw ? std::vector<unsigned char>() : m_regionTex->Rgba());
+    m_nowTex =
+        std::make_shared<Texture>(m_regionTex->Width(), m_regionTex->Height(),
+                                  m_DrawType == DrawType::Draw ? std::vector<unsigned char>() : m_regionTex->Rgba());
     Show(m_nowTex);
 }
 

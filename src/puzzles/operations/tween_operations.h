@@ -90,7 +90,8 @@ protected:
     ~FenceBlink() = default;
 };
 
-// The fence of the first mission. Once it is down, and whenever it is found so, it makes its calls and the scene blinks.
+// The fence of the first mission. Once it is down, and whenever it is found so, it makes its calls and the scene
+// blinks.
 class BreakM1FenceOperAnim : public OperationAnimaion {
 public:
     static void Describe(Schema<BreakM1FenceOperAnim>& schema);

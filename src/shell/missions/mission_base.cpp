@@ -16,10 +16,14 @@ void ChapterOperationDatas::Describe(Schema<ChapterOperationDatas>& schema) {
 }
 
 void ChapterLock::Describe(Schema<ChapterLock>& schema) {
-    schema.Field("m_Trigger", &ChapterLock::m_Trigger).Field("m_RayCast", &ChapterLock::m_RayCast).Field("m_Color", &ChapterLock::m_Color);
+    schema.Field("m_Trigger", &ChapterLock::m_Trigger)
+        .Field("m_RayCast", &ChapterLock::m_RayCast)
+        .Field("m_Color", &ChapterLock::m_Color);
 }
 
-void ChapterLocks::Describe(Schema<ChapterLocks>& schema) { schema.Field("m_Locks", &ChapterLocks::m_Locks); }
+void ChapterLocks::Describe(Schema<ChapterLocks>& schema) {
+    schema.Field("m_Locks", &ChapterLocks::m_Locks);
+}
 
 void MissionBase::Describe(Schema<MissionBase>& schema) {
     schema.Field("m_OperationDatas", &MissionBase::m_OperationDatas)
@@ -73,6 +77,8 @@ void MissionBase::Btn_ClosePanel() {
     MissionManager::Instance().ClosePanel();
 }
 
-void MissionBase::Btn_GoToMission(int missionIndex) { GameManager::Instance().GoTo(missionIndex, true); }
+void MissionBase::Btn_GoToMission(int missionIndex) {
+    GameManager::Instance().GoTo(missionIndex, true);
+}
 
 }  // namespace lantern

@@ -34,7 +34,9 @@ void ChangePanel(PanelBase& panel, const Action& change) {
 
 }  // namespace
 
-MissionManager& MissionManager::Instance() { return BootObject::Hosted<MissionManager>(); }
+MissionManager& MissionManager::Instance() {
+    return BootObject::Hosted<MissionManager>();
+}
 
 void MissionManager::Init() {
     m_MissionPanel = UIRoot::Instance().MissionPanel();
@@ -85,7 +87,8 @@ void MissionManager::LateUpdate() {
 // What was under way goes on only in the very scene that it belongs to.
 void MissionManager::SettleStory(MissionName opening) {
     const bool returning = m_MissionLeft && m_MissionLeft == m_MissionDic[opening];
-    if (const auto chat = WindowManager::Instance().FindWindow<Window_Chat>()) returning ? chat->Resume() : chat->Abandon();
+    if (const auto chat = WindowManager::Instance().FindWindow<Window_Chat>())
+        returning ? chat->Resume() : chat->Abandon();
     returning ? Guide::Instance().Resume() : Guide::Instance().Abandon();
 }
 

@@ -15,7 +15,15 @@ struct Arrival {
 };
 
 constexpr std::array<Arrival, kMissionCount> kArrivals{{
-    {}, {"3"}, {"4", true}, {"6", true}, {"10", true}, {}, {"13", true}, {nullptr, true}, {nullptr, true},
+    {},
+    {"3"},
+    {"4", true},
+    {"6", true},
+    {"10", true},
+    {},
+    {"13", true},
+    {nullptr, true},
+    {nullptr, true},
 }};
 
 void ShowAdOnce(const std::string& key) {

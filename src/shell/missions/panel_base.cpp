@@ -11,7 +11,9 @@ void PanelBase::Describe(Schema<PanelBase>& schema) {
     schema.Field("m_IsDrakOpenClose", &PanelBase::m_IsDrakOpenClose).Method("Btn_Open", &PanelBase::Btn_Open);
 }
 
-void PanelBase::Btn_Open() { MissionManager::Instance().OpenPanel(*this); }
+void PanelBase::Btn_Open() {
+    MissionManager::Instance().OpenPanel(*this);
+}
 
 void PanelBase::Open() {
     GetNode().SetActive(true);

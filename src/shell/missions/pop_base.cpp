@@ -10,19 +10,27 @@
 namespace lantern {
 
 void PopBase::Describe(Schema<PopBase>& schema) {
-    schema.Field("m_ShowFg", &PopBase::m_ShowFg).Method("Btn_Open", &PopBase::Btn_Open).Method("Btn_Close", &PopBase::Btn_Close);
+    schema.Field("m_ShowFg", &PopBase::m_ShowFg)
+        .Method("Btn_Open", &PopBase::Btn_Open)
+        .Method("Btn_Close", &PopBase::Btn_Close);
 }
 
-void PopBase::Btn_Open() { MissionManager::Instance().OpenPop(*this); }
+void PopBase::Btn_Open() {
+    MissionManager::Instance().OpenPop(*this);
+}
 
-void PopBase::Btn_Close() { MissionManager::Instance().ClosePop(); }
+void PopBase::Btn_Close() {
+    MissionManager::Instance().ClosePop();
+}
 
 void PopBase::Open() {
     GetNode().SetAsLastSibling();
     GetNode().SetActive(true);
 }
 
-void PopBase::Close() { GetNode().SetActive(false); }
+void PopBase::Close() {
+    GetNode().SetActive(false);
+}
 
 void PopAd::Open() {
     PopBase::Open();

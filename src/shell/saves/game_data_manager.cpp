@@ -142,41 +142,67 @@ void GameDataManager::SaveSetting(const std::string& key, const std::string& val
     SaveFiles::Write(kSettingFile, Settings());
 }
 
-bool GameDataManager::GetQuidData(const std::string& key) { return ValueOf(Settings(), key) == "1"; }
+bool GameDataManager::GetQuidData(const std::string& key) {
+    return ValueOf(Settings(), key) == "1";
+}
 
 void GameDataManager::SaveQuidData(const std::string& key) {
     Log::i("SaveQuidData" + key);
     SaveSetting(key, "1");
 }
 
-int GameDataManager::Gold() { return NumberOf(Settings(), "Gold", 0); }
+int GameDataManager::Gold() {
+    return NumberOf(Settings(), "Gold", 0);
+}
 
-void GameDataManager::SetGold(int gold) { SaveNumber("Gold", gold); }
+void GameDataManager::SetGold(int gold) {
+    SaveNumber("Gold", gold);
+}
 
-int GameDataManager::AdCount() { return NumberOf(Settings(), "AdCount", 0); }
+int GameDataManager::AdCount() {
+    return NumberOf(Settings(), "AdCount", 0);
+}
 
-void GameDataManager::SetAdCount(int count) { SaveNumber("AdCount", count); }
+void GameDataManager::SetAdCount(int count) {
+    SaveNumber("AdCount", count);
+}
 
 int GameDataManager::Language() {
     const int language = NumberOf(Settings(), "Language", -1);
     return language >= 1 && language <= LanguageManager::kLanguageCount ? language : -1;
 }
 
-void GameDataManager::SetLanguage(int language) { SaveNumber("Language", language); }
+void GameDataManager::SetLanguage(int language) {
+    SaveNumber("Language", language);
+}
 
-int GameDataManager::LastMission() { return NumberOf(Settings(), "LastMission", -1); }
+int GameDataManager::LastMission() {
+    return NumberOf(Settings(), "LastMission", -1);
+}
 
-void GameDataManager::SetLastMission(int missionIndex) { SaveNumber("LastMission", missionIndex); }
+void GameDataManager::SetLastMission(int missionIndex) {
+    SaveNumber("LastMission", missionIndex);
+}
 
-bool GameDataManager::IsAppraise() { return GetSetttingData("Appraise", false); }
+bool GameDataManager::IsAppraise() {
+    return GetSetttingData("Appraise", false);
+}
 
-void GameDataManager::SetIsAppraise(bool rated) { SaveFlag("Appraise", rated); }
+void GameDataManager::SetIsAppraise(bool rated) {
+    SaveFlag("Appraise", rated);
+}
 
-bool GameDataManager::IsOpenSound() { return GetSetttingData("OpenSound", false); }
+bool GameDataManager::IsOpenSound() {
+    return GetSetttingData("OpenSound", false);
+}
 
-void GameDataManager::SetIsOpenSound(bool on) { SaveFlag("OpenSound", on); }
+void GameDataManager::SetIsOpenSound(bool on) {
+    SaveFlag("OpenSound", on);
+}
 
-bool GameDataManager::GetOpreationData(const std::string& key) { return ValueOf(Progress(), key) == "1"; }
+bool GameDataManager::GetOpreationData(const std::string& key) {
+    return ValueOf(Progress(), key) == "1";
+}
 
 void GameDataManager::SaveOperationData(const std::string& key) {
     SetSaveTime(true);
@@ -233,7 +259,9 @@ void GameDataManager::ResetProgress() {
     SetLastMission(0);
 }
 
-const std::vector<std::string>& GameDataManager::BagData() { return BagList(); }
+const std::vector<std::string>& GameDataManager::BagData() {
+    return BagList();
+}
 
 void GameDataManager::SaveGetBagData(const std::string& key) {
     SetSaveTime(true);
@@ -260,7 +288,9 @@ std::optional<ItemInfo> GameDataManager::GetItemInfo(const std::string& itemName
     return info;
 }
 
-const TipData& GameDataManager::tipData() { return Data().tipData; }
+const TipData& GameDataManager::tipData() {
+    return Data().tipData;
+}
 
 void GameDataManager::SaveTipData(const std::optional<TipData>& data) {
     if (!data) return;
@@ -272,24 +302,44 @@ std::vector<std::string> GameDataManager::ChatParagraph(const std::string& parag
     return ValueOf(Data().m_ChatParagraphDic, paragraphId);
 }
 
-int GameDataManager::ChatMan(const std::string& lineId) { return ValueOf(Data().m_ChatManDic, lineId); }
+int GameDataManager::ChatMan(const std::string& lineId) {
+    return ValueOf(Data().m_ChatManDic, lineId);
+}
 
-void GameDataManager::InitChatsManData(SpeakerMap speakers) { Data().m_ChatManDic = std::move(speakers); }
+void GameDataManager::InitChatsManData(SpeakerMap speakers) {
+    Data().m_ChatManDic = std::move(speakers);
+}
 
-std::int64_t GameDataManager::ServerTime() { return Data().serverTime; }
+std::int64_t GameDataManager::ServerTime() {
+    return Data().serverTime;
+}
 
-void GameDataManager::SetServerTime(std::int64_t unixSeconds) { Data().serverTime = unixSeconds; }
+void GameDataManager::SetServerTime(std::int64_t unixSeconds) {
+    Data().serverTime = unixSeconds;
+}
 
-bool GameDataManager::SaveTime() { return Data().saveTime; }
+bool GameDataManager::SaveTime() {
+    return Data().saveTime;
+}
 
-void GameDataManager::SetSaveTime(bool saved) { Data().saveTime = saved; }
+void GameDataManager::SetSaveTime(bool saved) {
+    Data().saveTime = saved;
+}
 
-bool GameDataManager::OtherOpen() { return Data().otherOpen; }
+bool GameDataManager::OtherOpen() {
+    return Data().otherOpen;
+}
 
-void GameDataManager::SetOtherOpen(bool open) { Data().otherOpen = open; }
+void GameDataManager::SetOtherOpen(bool open) {
+    Data().otherOpen = open;
+}
 
-bool GameDataManager::HasEndGame() { return Data().hasEndGame; }
+bool GameDataManager::HasEndGame() {
+    return Data().hasEndGame;
+}
 
-void GameDataManager::SetHasEndGame(bool ended) { Data().hasEndGame = ended; }
+void GameDataManager::SetHasEndGame(bool ended) {
+    Data().hasEndGame = ended;
+}
 
 }  // namespace lantern

@@ -19,17 +19,25 @@ void JumpTo(Graphic& graphic, float alpha) {
 
 }  // namespace
 
-void Extension::SetText(Text& text, TextID textId) { text.SetText(LanguageManager::Instance().GetText(textId)); }
+void Extension::SetText(Text& text, TextID textId) {
+    text.SetText(LanguageManager::Instance().GetText(textId));
+}
 
-void Extension::SetText(Text& text, const std::string& textId) { text.SetText(LanguageManager::Instance().GetText(textId)); }
+void Extension::SetText(Text& text, const std::string& textId) {
+    text.SetText(LanguageManager::Instance().GetText(textId));
+}
 
 void Extension::SetSpriteText(Image& image, int spriteId) {
     image.SetSprite(LanguageManager::Instance().GetSpriteText(std::to_string(spriteId)));
 }
 
-Tween Extension::Show(Graphic& graphic) { return FadeTo(graphic, 1); }
+Tween Extension::Show(Graphic& graphic) {
+    return FadeTo(graphic, 1);
+}
 
-Tween Extension::Hide(Graphic& graphic) { return FadeTo(graphic, 0); }
+Tween Extension::Hide(Graphic& graphic) {
+    return FadeTo(graphic, 0);
+}
 
 Tween Extension::Show(Graphic& graphic, bool raycastTarget) {
     graphic.SetRaycastTarget(raycastTarget);
@@ -41,9 +49,13 @@ Tween Extension::Hide(Graphic& graphic, bool raycastTarget) {
     return Hide(graphic);
 }
 
-void Extension::Visiable(Graphic& graphic) { JumpTo(graphic, 1); }
+void Extension::Visiable(Graphic& graphic) {
+    JumpTo(graphic, 1);
+}
 
-void Extension::InVisiable(Graphic& graphic) { JumpTo(graphic, 0); }
+void Extension::InVisiable(Graphic& graphic) {
+    JumpTo(graphic, 0);
+}
 
 void Extension::Visiable(Graphic& graphic, bool raycastTarget) {
     Visiable(graphic);

@@ -8,7 +8,20 @@
 namespace lantern {
 
 void UIImageAnimation::Describe(Schema<UIImageAnimation>& schema) {
-    schema.Field("SpriteFrames", &UIImageAnimation::SpriteFrames).Field("FPS", &UIImageAnimation::FPS).Field("LoopTime", &UIImageAnimation::LoopTime).Field("AutoPlay", &UIImageAnimation::AutoPlay).Field("Foward", &UIImageAnimation::Foward).Field("m_EventTrigger", &UIImageAnimation::m_EventTrigger).Method("play", &UIImageAnimation::play).Method("Play", &UIImageAnimation::Play).Method("Rewind", &UIImageAnimation::Rewind).Method("playByDelayTime", &UIImageAnimation::playByDelayTime).Method("PlayReverse", &UIImageAnimation::PlayReverse).Method("Pause", &UIImageAnimation::Pause).Method("Resume", &UIImageAnimation::Resume).Method("Stop", &UIImageAnimation::Stop);
+    schema.Field("SpriteFrames", &UIImageAnimation::SpriteFrames)
+        .Field("FPS", &UIImageAnimation::FPS)
+        .Field("LoopTime", &UIImageAnimation::LoopTime)
+        .Field("AutoPlay", &UIImageAnimation::AutoPlay)
+        .Field("Foward", &UIImageAnimation::Foward)
+        .Field("m_EventTrigger", &UIImageAnimation::m_EventTrigger)
+        .Method("play", &UIImageAnimation::play)
+        .Method("Play", &UIImageAnimation::Play)
+        .Method("Rewind", &UIImageAnimation::Rewind)
+        .Method("playByDelayTime", &UIImageAnimation::playByDelayTime)
+        .Method("PlayReverse", &UIImageAnimation::PlayReverse)
+        .Method("Pause", &UIImageAnimation::Pause)
+        .Method("Resume", &UIImageAnimation::Resume)
+        .Method("Stop", &UIImageAnimation::Stop);
 }
 
 void UIImageAnimation::Start() {
@@ -78,7 +91,17 @@ void UIImageAnimation::EndRun() {
 }
 
 void PlayFrameBySprites::Describe(Schema<PlayFrameBySprites>& schema) {
-    schema.Field("m_MyImage", &PlayFrameBySprites::m_MyImage).Field("m_SpriteList", &PlayFrameBySprites::m_SpriteList).Field("m_PlayType", &PlayFrameBySprites::m_PlayType).Field("m_EndType", &PlayFrameBySprites::m_EndType).Field("m_PlaySpd", &PlayFrameBySprites::m_PlaySpd).Field("m_PlayOnEnable", &PlayFrameBySprites::m_PlayOnEnable).Field("m_Delay", &PlayFrameBySprites::m_Delay).Field("m_RepeatTime", &PlayFrameBySprites::m_RepeatTime).Method("Play", &PlayFrameBySprites::Play).Method("Stop", &PlayFrameBySprites::Stop).Method("End", &PlayFrameBySprites::End);
+    schema.Field("m_MyImage", &PlayFrameBySprites::m_MyImage)
+        .Field("m_SpriteList", &PlayFrameBySprites::m_SpriteList)
+        .Field("m_PlayType", &PlayFrameBySprites::m_PlayType)
+        .Field("m_EndType", &PlayFrameBySprites::m_EndType)
+        .Field("m_PlaySpd", &PlayFrameBySprites::m_PlaySpd)
+        .Field("m_PlayOnEnable", &PlayFrameBySprites::m_PlayOnEnable)
+        .Field("m_Delay", &PlayFrameBySprites::m_Delay)
+        .Field("m_RepeatTime", &PlayFrameBySprites::m_RepeatTime)
+        .Method("Play", &PlayFrameBySprites::Play)
+        .Method("Stop", &PlayFrameBySprites::Stop)
+        .Method("End", &PlayFrameBySprites::End);
 }
 
 void PlayFrameBySprites::OnEnable() {

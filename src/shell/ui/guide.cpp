@@ -23,17 +23,26 @@ constexpr int kIdleBobs = 16;
 void PointAt(Node& finger, Vec2 place, int bobs, const Action& done) {
     constexpr float kSeconds = 0.5f;
     TweenAnchoredPosition(finger, place + Vec2(10), kSeconds).OnComplete(finger, [&finger, place, bobs, done] {
-        TweenAnchoredPosition(finger, place, kSeconds).SetEase(Ease::Linear).SetLoops(bobs, LoopType::Yoyo).OnComplete(finger, done);
+        TweenAnchoredPosition(finger, place, kSeconds)
+            .SetEase(Ease::Linear)
+            .SetLoops(bobs, LoopType::Yoyo)
+            .OnComplete(finger, done);
     });
 }
 
 }  // namespace
 
-void GuideStep::Describe(Schema<GuideStep>& schema) { schema.Field("StepID", &GuideStep::StepID); }
+void GuideStep::Describe(Schema<GuideStep>& schema) {
+    schema.Field("StepID", &GuideStep::StepID);
+}
 
-bool GuideStep::IsHaveStep(const std::string& id) const { return std::ranges::find(StepID, id) != StepID.end(); }
+bool GuideStep::IsHaveStep(const std::string& id) const {
+    return std::ranges::find(StepID, id) != StepID.end();
+}
 
-void Guide::Describe(Schema<Guide>& schema) { schema.Field("m_FingerTrans", &Guide::m_FingerTrans).Field("fingerInterval", &Guide::fingerInterval); }
+void Guide::Describe(Schema<Guide>& schema) {
+    schema.Field("m_FingerTrans", &Guide::m_FingerTrans).Field("fingerInterval", &Guide::fingerInterval);
+}
 
 void Guide::Init() {
     m_Image = GetComponent<Image>();
@@ -43,7 +52,8 @@ void Guide::Init() {
     GetNode().SetActive(false);
 }
 
-void Guide::InitClick(float x, float y, float radius, const std::string& guideName, Action finishCallBack, int guideType) {
+void Guide::InitClick(float x, float y, float radius, const std::string& guideName, Action finishCallBack,
+                      int guideType) {
     Abandon();
     Extension::InVisiable(*fingerInterval);
     GetNode().SetAsLastSibling();
@@ -75,9 +85,13 @@ void Guide::Complete() {
     if (finished) finished();
 }
 
-void Guide::Suspend() { GetNode().SetActive(false); }
+void Guide::Suspend() {
+    GetNode().SetActive(false);
+}
 
-void Guide::Resume() { GetNode().SetActive(!m_GuideName.empty()); }
+void Guide::Resume() {
+    GetNode().SetActive(!m_GuideName.empty());
+}
 
 void Guide::Abandon() {
     StopFinger();
@@ -105,7 +119,9 @@ void Guide::TipFinger(float x, float y) {
     PointAt(finger, {x, y}, kIdleBobs, Guarded(*this, [this] { HideFinger(); }));
 }
 
-void Guide::HideFinger() { Extension::Hide(*fingerInterval); }
+void Guide::HideFinger() {
+    Extension::Hide(*fingerInterval);
+}
 
 bool Guide::IsInHole(Vec2 worldPoint) const {
     return Length(GetNode().WorldToLocal(worldPoint) - m_TargetPos) <= m_TargetRadius;

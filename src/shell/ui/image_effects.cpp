@@ -6,7 +6,9 @@
 
 namespace lantern {
 
-void ParticleMask::Describe(Schema<ParticleMask>& schema) { schema.Field("m_Material", &ParticleMask::m_Material).Method("Init", &ParticleMask::Init); }
+void ParticleMask::Describe(Schema<ParticleMask>& schema) {
+    schema.Field("m_Material", &ParticleMask::m_Material).Method("Init", &ParticleMask::Init);
+}
 
 void ParticleMask::Init() {
     m_Size = GetNode().Size();
@@ -22,7 +24,9 @@ void ParticleMask::LateUpdate() {
     if (m_Size != GetNode().Size()) Init();
 }
 
-void SetColor::Describe(Schema<SetColor>& schema) { schema.Field("yin", &SetColor::yin).Field("yang", &SetColor::yang); }
+void SetColor::Describe(Schema<SetColor>& schema) {
+    schema.Field("yin", &SetColor::yin).Field("yang", &SetColor::yang);
+}
 
 void SetColor::Start() {
     for (const Ref<Image>& half : {yin, yang}) half->SetAlphaHitThreshold(0.1f);

@@ -24,8 +24,13 @@ struct Language {
 
 // In the order of their numbers.
 constexpr std::array<Language, LanguageManager::kLanguageCount> kLanguages{{
-    {"zh", TextScript::Chinese}, {"en", TextScript::Latin}, {"de", TextScript::Latin}, {"ru", TextScript::Latin},
-    {"fr", TextScript::Latin}, {"ja", TextScript::Japanese}, {"ko", TextScript::Korean},
+    {"zh", TextScript::Chinese},
+    {"en", TextScript::Latin},
+    {"de", TextScript::Latin},
+    {"ru", TextScript::Latin},
+    {"fr", TextScript::Latin},
+    {"ja", TextScript::Japanese},
+    {"ko", TextScript::Korean},
 }};
 constexpr int kEnglish = 2;
 constexpr std::size_t kSpeakerColumn = 8;
@@ -45,7 +50,9 @@ std::string WithNumber(std::string text, std::string_view placeholder, int numbe
 
 }  // namespace
 
-LanguageManager& LanguageManager::Instance() { return App().Slot<LanguageManager>(); }
+LanguageManager& LanguageManager::Instance() {
+    return App().Slot<LanguageManager>();
+}
 
 void LanguageManager::Init() {
     if (GameDataManager::Language() == -1) GameDataManager::SetLanguage(GetNowLanguage());
@@ -73,13 +80,21 @@ void LanguageManager::GetLanguageInfo() {
     SetTextLanguage([](const std::string& id) { return Instance().GetText(id); }, kLanguages.at(column - 1).script);
 }
 
-std::string LanguageManager::GetText(const std::string& id) const { return LookUp(m_TextDic, id).value_or(id); }
+std::string LanguageManager::GetText(const std::string& id) const {
+    return LookUp(m_TextDic, id).value_or(id);
+}
 
-std::string LanguageManager::GetText(TextID id) const { return GetText(std::to_string(static_cast<int>(id))); }
+std::string LanguageManager::GetText(TextID id) const {
+    return GetText(std::to_string(static_cast<int>(id)));
+}
 
-std::string LanguageManager::GetPriceText(TextID id, int price) const { return WithNumber(GetText(id), "[consume]", price); }
+std::string LanguageManager::GetPriceText(TextID id, int price) const {
+    return WithNumber(GetText(id), "[consume]", price);
+}
 
-std::string LanguageManager::GetAmountText(TextID id, int amount) const { return WithNumber(GetText(id), "[num]", amount); }
+std::string LanguageManager::GetAmountText(TextID id, int amount) const {
+    return WithNumber(GetText(id), "[num]", amount);
+}
 
 std::shared_ptr<const Sprite> LanguageManager::GetSpriteText(const std::string& id) const {
     return LoadSprite(LookUp(m_SpriteDic, id).value_or(""));

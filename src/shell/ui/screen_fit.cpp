@@ -33,13 +33,21 @@ ScreenFit ScreenFit::Apply(CanvasScaler& scaler) {
     return {aspect, {scale, scale, 1}, reference * scale};
 }
 
-bool ScreenAdaptCtrl::IsPad() { return App().Slot<Facts>().isPad; }
+bool ScreenAdaptCtrl::IsPad() {
+    return App().Slot<Facts>().isPad;
+}
 
-float ScreenAdaptCtrl::ScreenAspect() { return App().Slot<Facts>().fit.aspect; }
+float ScreenAdaptCtrl::ScreenAspect() {
+    return App().Slot<Facts>().fit.aspect;
+}
 
-Vec3 ScreenAdaptCtrl::FullScreenScale() { return App().Slot<Facts>().fit.fullScreenScale; }
+Vec3 ScreenAdaptCtrl::FullScreenScale() {
+    return App().Slot<Facts>().fit.fullScreenScale;
+}
 
-Vec3 ScreenAdaptCtrl::FullScreenSize() { return {App().Slot<Facts>().fit.fullScreenSize, 0}; }
+Vec3 ScreenAdaptCtrl::FullScreenSize() {
+    return {App().Slot<Facts>().fit.fullScreenSize, 0};
+}
 
 void ScreenAdaptCtrl::ScreenAdapt() {
     std::string model = Device::Instance().model;

@@ -7,7 +7,9 @@
 
 namespace lantern {
 
-SoundManager& SoundManager::Instance() { return BootObject::Hosted<SoundManager>(); }
+SoundManager& SoundManager::Instance() {
+    return BootObject::Hosted<SoundManager>();
+}
 
 void SoundManager::Init() {
     if (m_ASBGM) return;
@@ -17,9 +19,13 @@ void SoundManager::Init() {
     m_ASEffect = GetNode().AddComponent<AudioSource>();
 }
 
-AudioSource& SoundManager::MusicSource() const { return *m_ASBGM; }
+AudioSource& SoundManager::MusicSource() const {
+    return *m_ASBGM;
+}
 
-AudioSource& SoundManager::EffectSource() const { return *m_ASEffect; }
+AudioSource& SoundManager::EffectSource() const {
+    return *m_ASEffect;
+}
 
 std::shared_ptr<const AudioClip> SoundManager::Clip(SoundName name) {
     auto& clip = m_ACDic[name];
@@ -58,7 +64,9 @@ void SoundManager::PlayLoopEffect(SoundName name) {
     if (GameDataManager::IsOpenSound()) m_ASEffect->Play();
 }
 
-void SoundManager::SetEffectLoop(bool loop) { m_ASEffect->SetLoop(loop); }
+void SoundManager::SetEffectLoop(bool loop) {
+    m_ASEffect->SetLoop(loop);
+}
 
 void SoundManager::StartLoop(SoundName name) {
     SetEffectLoop(true);

@@ -25,7 +25,9 @@ constexpr Vec2 kFloatingMargin{50, 50};
 constexpr Vec2 kCaptionMargin{72, 20};
 constexpr Vec2 kFrameMargin{95, 99};
 
-Tween Kept(const Tween& tween) { return tween.SetAutoKill(false).Pause(); }
+Tween Kept(const Tween& tween) {
+    return tween.SetAutoKill(false).Pause();
+}
 
 // The text wraps at the width of its own node.
 void FitAround(Image& background, const Text& text, Vec2 margin) {
@@ -43,7 +45,22 @@ Tween FadeFromBlack(Image& cover, float seconds) {
 }  // namespace
 
 void UIRoot::Describe(Schema<UIRoot>& schema) {
-    schema.Field("m_Picture", &UIRoot::m_Picture).Field("m_LoadingBg", &UIRoot::m_LoadingBg).Field("m_LoadingSign", &UIRoot::m_LoadingSign).Field("m_FloatingBg", &UIRoot::m_FloatingBg).Field("m_FloatingText", &UIRoot::m_FloatingText).Field("m_TopMaskBg", &UIRoot::m_TopMaskBg).Field("m_TopText", &UIRoot::m_TopText).Field("m_MissionPanel", &UIRoot::m_MissionPanel).Field("m_PopPanel", &UIRoot::m_PopPanel).Field("m_WindowPanels", &UIRoot::m_WindowPanels).Field("m_PopCloseMask", &UIRoot::m_PopCloseMask).Field("m_PopFg", &UIRoot::m_PopFg).Field("m_PopScaleTrans", &UIRoot::m_PopScaleTrans).Field("m_AllMaskImage", &UIRoot::m_AllMaskImage).Field("m_Guide", &UIRoot::m_Guide).Method("Btn_ClosePop", &UIRoot::Btn_ClosePop);
+    schema.Field("m_Picture", &UIRoot::m_Picture)
+        .Field("m_LoadingBg", &UIRoot::m_LoadingBg)
+        .Field("m_LoadingSign", &UIRoot::m_LoadingSign)
+        .Field("m_FloatingBg", &UIRoot::m_FloatingBg)
+        .Field("m_FloatingText", &UIRoot::m_FloatingText)
+        .Field("m_TopMaskBg", &UIRoot::m_TopMaskBg)
+        .Field("m_TopText", &UIRoot::m_TopText)
+        .Field("m_MissionPanel", &UIRoot::m_MissionPanel)
+        .Field("m_PopPanel", &UIRoot::m_PopPanel)
+        .Field("m_WindowPanels", &UIRoot::m_WindowPanels)
+        .Field("m_PopCloseMask", &UIRoot::m_PopCloseMask)
+        .Field("m_PopFg", &UIRoot::m_PopFg)
+        .Field("m_PopScaleTrans", &UIRoot::m_PopScaleTrans)
+        .Field("m_AllMaskImage", &UIRoot::m_AllMaskImage)
+        .Field("m_Guide", &UIRoot::m_Guide)
+        .Method("Btn_ClosePop", &UIRoot::Btn_ClosePop);
 }
 
 void UIRoot::Awake() {
@@ -134,18 +151,25 @@ void UIRoot::ShowFloatingText(const std::string& text, bool restart) {
     m_FloatingTweener.Restart();
 }
 
-void UIRoot::ShowTop(const std::string& id) { ShowCaption(id, 3); }
+void UIRoot::ShowTop(const std::string& id) {
+    ShowCaption(id, 3);
+}
 
-void UIRoot::ShowTopItem(const std::string& id) { ShowCaption(id, 1.5f); }
+void UIRoot::ShowTopItem(const std::string& id) {
+    ShowCaption(id, 1.5f);
+}
 
 void UIRoot::ShowCaption(const std::string& id, float seconds) {
     Extension::SetText(*m_TopText, id);
     FitAround(*m_TopMaskBg, *m_TopText, kCaptionMargin);
     m_TopMaskBg->GetNode().SetActive(true);
-    CoroutineManager::Instance().AddCoroutine("FloatingText", CoroutineManager::Delay(seconds, Guarded(*this, [this] { HideTop(); })));
+    CoroutineManager::Instance().AddCoroutine("FloatingText",
+                                              CoroutineManager::Delay(seconds, Guarded(*this, [this] { HideTop(); })));
 }
 
-void UIRoot::HideTop() { m_TopMaskBg->GetNode().SetActive(false); }
+void UIRoot::HideTop() {
+    m_TopMaskBg->GetNode().SetActive(false);
+}
 
 // Two fades share the cover, and only the one asked for last may move it.
 void UIRoot::TakeCover(bool blocksInput) {
@@ -161,9 +185,13 @@ void UIRoot::ShowCover(float alpha) {
     m_LoadingSignTweener.Restart();
 }
 
-void UIRoot::ShowLoading(bool /*showLoadIcon*/) { ShowCover(1); }
+void UIRoot::ShowLoading(bool /*showLoadIcon*/) {
+    ShowCover(1);
+}
 
-void UIRoot::ShowTransLoading() { ShowCover(0.4f); }
+void UIRoot::ShowTransLoading() {
+    ShowCover(0.4f);
+}
 
 void UIRoot::CloseLoading(bool fade) {
     m_LoadingSignTweener.Pause();
@@ -218,6 +246,8 @@ void UIRoot::Btn_ClosePop() {
     MissionManager::Instance().ClosePop();
 }
 
-void UIRoot::ShowMissionMask(bool shown) { m_AllMaskImage->SetEnabled(shown); }
+void UIRoot::ShowMissionMask(bool shown) {
+    m_AllMaskImage->SetEnabled(shown);
+}
 
 }  // namespace lantern

@@ -16,7 +16,9 @@ void WindowBase::Open() {
     GetNode().SetAsLastSibling();
 }
 
-void WindowBase::Close() { GetNode().SetActive(false); }
+void WindowBase::Close() {
+    GetNode().SetActive(false);
+}
 
 void WindowBase::Btn_CloseWindow() {
     SoundManager::Instance().PlayButtonEffect();

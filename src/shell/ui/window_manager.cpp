@@ -6,7 +6,9 @@
 
 namespace lantern {
 
-WindowManager& WindowManager::Instance() { return BootObject::Hosted<WindowManager>(); }
+WindowManager& WindowManager::Instance() {
+    return BootObject::Hosted<WindowManager>();
+}
 
 WindowBase* WindowManager::Open(WindowName name) {
     WindowBase* window = Find(name);

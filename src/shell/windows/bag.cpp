@@ -18,14 +18,30 @@
 
 namespace lantern {
 
-Ref<Window_Bag> Bag() { return WindowManager::Instance().GetWindow<Window_Bag>(); }
+Ref<Window_Bag> Bag() {
+    return WindowManager::Instance().GetWindow<Window_Bag>();
+}
 
 void CSInfo::Describe(Schema<CSInfo>& schema) {
-    schema.Field("m_Part1Name", &CSInfo::m_Part1Name, "item").Field("m_Destroy1", &CSInfo::m_Destroy1).Field("m_Part2Name", &CSInfo::m_Part2Name, "item").Field("m_Destroy2", &CSInfo::m_Destroy2).Field("m_CombiName", &CSInfo::m_CombiName, "item");
+    schema.Field("m_Part1Name", &CSInfo::m_Part1Name, "item")
+        .Field("m_Destroy1", &CSInfo::m_Destroy1)
+        .Field("m_Part2Name", &CSInfo::m_Part2Name, "item")
+        .Field("m_Destroy2", &CSInfo::m_Destroy2)
+        .Field("m_CombiName", &CSInfo::m_CombiName, "item");
 }
 
 void Window_Bag::Describe(Schema<Window_Bag>& schema) {
-    schema.Extends<WindowBase>().Field("m_CombiInfos", &Window_Bag::m_CombiInfos).Field("m_SplitInfos", &Window_Bag::m_SplitInfos).Field("m_CSBg", &Window_Bag::m_CSBg).Field("m_CSIcon", &Window_Bag::m_CSIcon).Field("m_ScroolRect", &Window_Bag::m_ScroolRect).Field("m_VerticalTrans", &Window_Bag::m_VerticalTrans).Field("m_BagItemTemplate", &Window_Bag::m_BagItemTemplate).Method("Btn_BigIconClick", &Window_Bag::Btn_BigIconClick).Method("Btn_CloseBig", &Window_Bag::Btn_CloseBig).Method("Btn_BackToStart", &Window_Bag::Btn_BackToStart);
+    schema.Extends<WindowBase>()
+        .Field("m_CombiInfos", &Window_Bag::m_CombiInfos)
+        .Field("m_SplitInfos", &Window_Bag::m_SplitInfos)
+        .Field("m_CSBg", &Window_Bag::m_CSBg)
+        .Field("m_CSIcon", &Window_Bag::m_CSIcon)
+        .Field("m_ScroolRect", &Window_Bag::m_ScroolRect)
+        .Field("m_VerticalTrans", &Window_Bag::m_VerticalTrans)
+        .Field("m_BagItemTemplate", &Window_Bag::m_BagItemTemplate)
+        .Method("Btn_BigIconClick", &Window_Bag::Btn_BigIconClick)
+        .Method("Btn_CloseBig", &Window_Bag::Btn_CloseBig)
+        .Method("Btn_BackToStart", &Window_Bag::Btn_BackToStart);
 }
 
 void Window_Bag::Init(WindowName name) {
@@ -38,7 +54,8 @@ void Window_Bag::Init(WindowName name) {
 
 void Window_Bag::ResetBagInfo() {
     Clear();
-    for (const std::string& name : GameDataManager::BagData()) GetItem(GameDataManager::GetItemInfo(name), false, false);
+    for (const std::string& name : GameDataManager::BagData())
+        GetItem(GameDataManager::GetItemInfo(name), false, false);
 }
 
 void Window_Bag::Clear() {
@@ -83,7 +100,9 @@ BagItem* Window_Bag::GetItem(const std::optional<ItemInfo>& info, bool floating,
     return &slot;
 }
 
-BagItem* Window_Bag::GiveItem(const std::string& itemName) { return GetItem(GameDataManager::GetItemInfo(itemName), true, true); }
+BagItem* Window_Bag::GiveItem(const std::string& itemName) {
+    return GetItem(GameDataManager::GetItemInfo(itemName), true, true);
+}
 
 void Window_Bag::FloatingImage(BagItem& slot) {
     if (!slot.Info()) return;

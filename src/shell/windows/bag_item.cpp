@@ -8,7 +8,12 @@
 
 namespace lantern {
 
-void BagItem::Describe(Schema<BagItem>& schema) { schema.Field("m_Trigger", &BagItem::m_Trigger).Field("BagClick", &BagItem::BagClick).Field("m_Icon", &BagItem::m_Icon).Method("Btn_ItemClick", &BagItem::Btn_ItemClick); }
+void BagItem::Describe(Schema<BagItem>& schema) {
+    schema.Field("m_Trigger", &BagItem::m_Trigger)
+        .Field("BagClick", &BagItem::BagClick)
+        .Field("m_Icon", &BagItem::m_Icon)
+        .Method("Btn_ItemClick", &BagItem::Btn_ItemClick);
+}
 
 void BagItem::Init(Window_Bag& bag) {
     m_Bag = bag;
@@ -16,7 +21,9 @@ void BagItem::Init(Window_Bag& bag) {
     Clear();
 }
 
-Image& BagItem::Icon() const { return *m_Icon; }
+Image& BagItem::Icon() const {
+    return *m_Icon;
+}
 
 void BagItem::Refresh(const ItemInfo& info) {
     m_Info = info;
@@ -39,7 +46,9 @@ void BagItem::Select() {
     if (m_Info) UIRoot::Instance().ShowTop(m_Info->m_ItemName);
 }
 
-void BagItem::UnSelect() { Highlight(false); }
+void BagItem::UnSelect() {
+    Highlight(false);
+}
 
 void BagItem::Highlight(bool on) {
     if (m_OutLine) m_OutLine->SetEnabled(on);

@@ -13,7 +13,9 @@ namespace lantern {
 
 namespace {
 
-const ItemInfo& ItemOf(const BagItem& slot) { return slot.Info().value(); }
+const ItemInfo& ItemOf(const BagItem& slot) {
+    return slot.Info().value();
+}
 
 }  // namespace
 
@@ -128,7 +130,9 @@ BagItem* Window_Bag::FireRule(const CSInfo& rule, bool saveResultKeys) {
     return firstResult;
 }
 
-bool Window_Bag::IsBigOpen() const { return m_CSIcon->Enabled(); }
+bool Window_Bag::IsBigOpen() const {
+    return m_CSIcon->Enabled();
+}
 
 void Window_Bag::OpenBig(const ItemInfo& info) {
     m_LastItemSelect = nullptr;

@@ -33,10 +33,25 @@ bool RunsOut(float& timer, float period) {
 
 }  // namespace
 
-Ref<Window_Common> Bar() { return WindowManager::Instance().GetWindow<Window_Common>(); }
+Ref<Window_Common> Bar() {
+    return WindowManager::Instance().GetWindow<Window_Common>();
+}
 
 void Window_Common::Describe(Schema<Window_Common>& schema) {
-    schema.Extends<WindowBase>().Field("m_SkipImage", &Window_Common::m_SkipImage).Field("m_SkipNeedGold", &Window_Common::m_SkipNeedGold).Field("m_SkipText", &Window_Common::m_SkipText).Field("m_ClickEffectTrans", &Window_Common::m_ClickEffectTrans).Field("m_GoldCount", &Window_Common::m_GoldCount).Field("m_ResetImage", &Window_Common::m_ResetImage).Method("Btn_Help", &Window_Common::Btn_Help).Method("Btn_Skip", &Window_Common::Btn_Skip).Method("Btn_Reset", &Window_Common::Btn_Reset).Method("Btn_Store", &Window_Common::Btn_Store).Method("Btn_BackToStart", &Window_Common::Btn_BackToStart).Method("Btn_PanelClose", &Window_Common::Btn_PanelClose).Method("Btn_PopClose", &Window_Common::Btn_PopClose);
+    schema.Extends<WindowBase>()
+        .Field("m_SkipImage", &Window_Common::m_SkipImage)
+        .Field("m_SkipNeedGold", &Window_Common::m_SkipNeedGold)
+        .Field("m_SkipText", &Window_Common::m_SkipText)
+        .Field("m_ClickEffectTrans", &Window_Common::m_ClickEffectTrans)
+        .Field("m_GoldCount", &Window_Common::m_GoldCount)
+        .Field("m_ResetImage", &Window_Common::m_ResetImage)
+        .Method("Btn_Help", &Window_Common::Btn_Help)
+        .Method("Btn_Skip", &Window_Common::Btn_Skip)
+        .Method("Btn_Reset", &Window_Common::Btn_Reset)
+        .Method("Btn_Store", &Window_Common::Btn_Store)
+        .Method("Btn_BackToStart", &Window_Common::Btn_BackToStart)
+        .Method("Btn_PanelClose", &Window_Common::Btn_PanelClose)
+        .Method("Btn_PopClose", &Window_Common::Btn_PopClose);
 }
 
 void Window_Common::Init(WindowName name) {
@@ -81,7 +96,9 @@ void Window_Common::HideResetBtn() {
     m_ResetImage->GetNode().SetActive(false);
 }
 
-void Window_Common::RefreshName(const MissionBase& mission) { m_MissionNameID = EnumName(mission.GetMissionName()); }
+void Window_Common::RefreshName(const MissionBase& mission) {
+    m_MissionNameID = EnumName(mission.GetMissionName());
+}
 
 void Window_Common::Btn_Help() {
     SoundManager::Instance().PlayButtonEffect();

@@ -24,7 +24,9 @@ constexpr Color kUnseen = kWhite.WithAlpha(0);
 
 }  // namespace
 
-Ref<Window_Chat> Chat() { return WindowManager::Instance().GetWindow<Window_Chat>(); }
+Ref<Window_Chat> Chat() {
+    return WindowManager::Instance().GetWindow<Window_Chat>();
+}
 
 void PlayDialogue(const std::string& paragraphId, Action followUp) {
     const auto finished = [followUp = std::move(followUp)](const std::string&) {
@@ -34,14 +36,26 @@ void PlayDialogue(const std::string& paragraphId, Action followUp) {
 }
 
 void Window_Chat::Describe(Schema<Window_Chat>& schema) {
-    schema.Extends<WindowBase>().Field("m_MaskImage", &Window_Chat::m_MaskImage).Field("m_ChImages", &Window_Chat::m_ChImages).Field("m_ChNameTexts", &Window_Chat::m_ChNameTexts).Field("m_ContentText", &Window_Chat::m_ContentText).Field("m_CursorTrans", &Window_Chat::m_CursorTrans).Field("m_ChNameBgTrans", &Window_Chat::m_ChNameBgTrans).Field("m_PerWordSpeed", &Window_Chat::m_PerWordSpeed).Field("Dust", &Window_Chat::Dust).Method("Btn_ContentClick", &Window_Chat::Btn_ContentClick);
+    schema.Extends<WindowBase>()
+        .Field("m_MaskImage", &Window_Chat::m_MaskImage)
+        .Field("m_ChImages", &Window_Chat::m_ChImages)
+        .Field("m_ChNameTexts", &Window_Chat::m_ChNameTexts)
+        .Field("m_ContentText", &Window_Chat::m_ContentText)
+        .Field("m_CursorTrans", &Window_Chat::m_CursorTrans)
+        .Field("m_ChNameBgTrans", &Window_Chat::m_ChNameBgTrans)
+        .Field("m_PerWordSpeed", &Window_Chat::m_PerWordSpeed)
+        .Field("Dust", &Window_Chat::Dust)
+        .Method("Btn_ContentClick", &Window_Chat::Btn_ContentClick);
 }
 
-Window_Chat& Window_Chat::GetWindow() { return *WindowManager::Instance().OpenWindow<Window_Chat>(); }
+Window_Chat& Window_Chat::GetWindow() {
+    return *WindowManager::Instance().OpenWindow<Window_Chat>();
+}
 
 void Window_Chat::Init(WindowName name) {
     WindowBase::Init(name);
-    m_CursorTweener = TweenAnchoredY(*m_CursorTrans, -50, 0.5f).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopType::Yoyo).Pause();
+    m_CursorTweener =
+        TweenAnchoredY(*m_CursorTrans, -50, 0.5f).SetEase(Ease::Linear).SetLoops(kLoopForever, LoopType::Yoyo).Pause();
     UIRoot::Instance().KeepFullScreenSize(m_MaskImage->GetNode());
     m_DefaultMaskSprite = m_MaskImage->GetSprite();
     for (std::size_t slot = 0; slot < m_NameBgHeights.size(); ++slot) {
@@ -183,9 +197,13 @@ void Window_Chat::Abandon() {
     HideDust();
 }
 
-void Window_Chat::ShowDust() { Extension::Visiable(*Dust); }
+void Window_Chat::ShowDust() {
+    Extension::Visiable(*Dust);
+}
 
-void Window_Chat::HideDust() { Extension::InVisiable(*Dust); }
+void Window_Chat::HideDust() {
+    Extension::InVisiable(*Dust);
+}
 
 void Window_Chat::SetLeftSpeakerEnabled(bool enabled) {
     m_ChImages[0]->SetEnabled(enabled);

@@ -20,7 +20,9 @@ namespace lantern {
 
 namespace {
 
-const LanguageManager& Texts() { return LanguageManager::Instance(); }
+const LanguageManager& Texts() {
+    return LanguageManager::Instance();
+}
 
 void Charge(int price, const Action& bought) {
     if (GameDataManager::Gold() < price) return Window_CW::Show().ShowGoldNotEnough();
@@ -64,10 +66,22 @@ void RateFor(int amount) {
 }  // namespace
 
 void Window_CW::Describe(Schema<Window_CW>& schema) {
-    schema.Extends<WindowBase>().Field("m_CWTitleText", &Window_CW::m_CWTitleText).Field("m_CWContent", &Window_CW::m_CWContent).Field("m_CWOKText", &Window_CW::m_CWOKText).Field("m_CWYesText", &Window_CW::m_CWYesText).Field("m_CWNoText", &Window_CW::m_CWNoText).Field("m_CWYNGo", &Window_CW::m_CWYNGo).Field("m_CWOkGo", &Window_CW::m_CWOkGo).Field("m_MaskTrans", &Window_CW::m_MaskTrans).Method("Btn_CWYes", &Window_CW::Btn_CWYes).Method("Btn_CWCancel", &Window_CW::Btn_CWCancel);
+    schema.Extends<WindowBase>()
+        .Field("m_CWTitleText", &Window_CW::m_CWTitleText)
+        .Field("m_CWContent", &Window_CW::m_CWContent)
+        .Field("m_CWOKText", &Window_CW::m_CWOKText)
+        .Field("m_CWYesText", &Window_CW::m_CWYesText)
+        .Field("m_CWNoText", &Window_CW::m_CWNoText)
+        .Field("m_CWYNGo", &Window_CW::m_CWYNGo)
+        .Field("m_CWOkGo", &Window_CW::m_CWOkGo)
+        .Field("m_MaskTrans", &Window_CW::m_MaskTrans)
+        .Method("Btn_CWYes", &Window_CW::Btn_CWYes)
+        .Method("Btn_CWCancel", &Window_CW::Btn_CWCancel);
 }
 
-Window_CW& Window_CW::Show() { return *WindowManager::Instance().OpenWindow<Window_CW>(); }
+Window_CW& Window_CW::Show() {
+    return *WindowManager::Instance().OpenWindow<Window_CW>();
+}
 
 void Window_CW::Init(WindowName name) {
     WindowBase::Init(name);
@@ -100,7 +114,8 @@ void Window_CW::Answer(Action action) {
 }
 
 void Window_CW::ShowSkipConfirm(int consumeNum, Action yesCallback) {
-    Ask({}, Texts().GetPriceText(TextID::SkipContent, consumeNum), std::bind_front(Charge, consumeNum, std::move(yesCallback)));
+    Ask({}, Texts().GetPriceText(TextID::SkipContent, consumeNum),
+        std::bind_front(Charge, consumeNum, std::move(yesCallback)));
     Extension::SetText(*m_CWYesText, TextID::BtnSkip);
 }
 
@@ -135,9 +150,13 @@ void Window_CW::ShowAppraiseConfirm(int num) {
     Ask({}, Texts().GetAmountText(TextID::ApriseContent, num), [num] { RateFor(num); });
 }
 
-void Window_CW::ShowAdEnough() { Tell({}, Texts().GetText(TextID::AdEnough)); }
+void Window_CW::ShowAdEnough() {
+    Tell({}, Texts().GetText(TextID::AdEnough));
+}
 
-void Window_CW::ShowAdNotReady() { Tell({}, Texts().GetText(TextID::AdNotReady)); }
+void Window_CW::ShowAdNotReady() {
+    Tell({}, Texts().GetText(TextID::AdNotReady));
+}
 
 void Window_CW::ShowDeleteSave(Window_Start& title) {
     Ask({}, Texts().GetText(TextID::DeleteSaveContent), Guarded(title, [&title] { title.DeleteSave(); }));

@@ -19,18 +19,39 @@ namespace lantern {
 
 namespace {
 
-bool TakesPart(const TipsInfo& hint) { return hint.ID >= 1001 && hint.ID <= 1999; }
+bool TakesPart(const TipsInfo& hint) {
+    return hint.ID >= 1001 && hint.ID <= 1999;
+}
 
-bool IsBought(const TipsInfo& hint) { return TakesPart(hint) && hint.unlock; }
+bool IsBought(const TipsInfo& hint) {
+    return TakesPart(hint) && hint.unlock;
+}
 
 bool IsMet(const TipsInfo& hint) {
-    return std::ranges::all_of(SplitAt(hint.condition, ','), [](const std::string& key) { return GameDataManager::GetOpreationData(key); });
+    return std::ranges::all_of(SplitAt(hint.condition, ','),
+                               [](const std::string& key) { return GameDataManager::GetOpreationData(key); });
 }
 
 }  // namespace
 
 void Window_AlreadyBuyTip::Describe(Schema<Window_AlreadyBuyTip>& schema) {
-    schema.Extends<WindowBase>().Field("m_TipImage", &Window_AlreadyBuyTip::m_TipImage).Field("m_TipImageConent", &Window_AlreadyBuyTip::m_TipImageConent).Field("m_BtnPreImage", &Window_AlreadyBuyTip::m_BtnPreImage).Field("m_BtnNextImage", &Window_AlreadyBuyTip::m_BtnNextImage).Field("m_buyNextImage", &Window_AlreadyBuyTip::m_buyNextImage).Field("m_PicName", &Window_AlreadyBuyTip::m_PicName).Field("m_MaskImage", &Window_AlreadyBuyTip::m_MaskImage).Field("m_NextTipGold", &Window_AlreadyBuyTip::m_NextTipGold).Field("m_TotalGoldText", &Window_AlreadyBuyTip::m_TotalGoldText).Field("firstCcontentText", &Window_AlreadyBuyTip::firstCcontentText).Field("m_firstBuyBtnText", &Window_AlreadyBuyTip::m_firstBuyBtnText).Method("OnBtnPreTouch", &Window_AlreadyBuyTip::OnBtnPreTouch).Method("OnBtnNextTouch", &Window_AlreadyBuyTip::OnBtnNextTouch).Method("Btn_GoStore", &Window_AlreadyBuyTip::Btn_GoStore).Method("Btn_FirstPanelClose", &Window_AlreadyBuyTip::Btn_FirstPanelClose).Method("Btn_FirstPanelBuyTip", &Window_AlreadyBuyTip::Btn_FirstPanelBuyTip);
+    schema.Extends<WindowBase>()
+        .Field("m_TipImage", &Window_AlreadyBuyTip::m_TipImage)
+        .Field("m_TipImageConent", &Window_AlreadyBuyTip::m_TipImageConent)
+        .Field("m_BtnPreImage", &Window_AlreadyBuyTip::m_BtnPreImage)
+        .Field("m_BtnNextImage", &Window_AlreadyBuyTip::m_BtnNextImage)
+        .Field("m_buyNextImage", &Window_AlreadyBuyTip::m_buyNextImage)
+        .Field("m_PicName", &Window_AlreadyBuyTip::m_PicName)
+        .Field("m_MaskImage", &Window_AlreadyBuyTip::m_MaskImage)
+        .Field("m_NextTipGold", &Window_AlreadyBuyTip::m_NextTipGold)
+        .Field("m_TotalGoldText", &Window_AlreadyBuyTip::m_TotalGoldText)
+        .Field("firstCcontentText", &Window_AlreadyBuyTip::firstCcontentText)
+        .Field("m_firstBuyBtnText", &Window_AlreadyBuyTip::m_firstBuyBtnText)
+        .Method("OnBtnPreTouch", &Window_AlreadyBuyTip::OnBtnPreTouch)
+        .Method("OnBtnNextTouch", &Window_AlreadyBuyTip::OnBtnNextTouch)
+        .Method("Btn_GoStore", &Window_AlreadyBuyTip::Btn_GoStore)
+        .Method("Btn_FirstPanelClose", &Window_AlreadyBuyTip::Btn_FirstPanelClose)
+        .Method("Btn_FirstPanelBuyTip", &Window_AlreadyBuyTip::Btn_FirstPanelBuyTip);
 }
 
 void Window_AlreadyBuyTip::Awake() {
@@ -110,7 +131,9 @@ void Window_AlreadyBuyTip::ShowImage(int index) {
     m_buyNextImage->GetNode().SetActive(offer != nullptr);
 }
 
-void Window_AlreadyBuyTip::RefreshGold() { m_TotalGoldText->SetText(std::to_string(GameDataManager::Gold())); }
+void Window_AlreadyBuyTip::RefreshGold() {
+    m_TotalGoldText->SetText(std::to_string(GameDataManager::Gold()));
+}
 
 void Window_AlreadyBuyTip::RefuseForGold() {
     Window_CW::Show().ShowGoldNotEnough();
@@ -129,7 +152,9 @@ bool Window_AlreadyBuyTip::Buy(TipsInfo& hint) {
     return true;
 }
 
-void Window_AlreadyBuyTip::SaveTipData() { GameDataManager::SaveTipData(info); }
+void Window_AlreadyBuyTip::SaveTipData() {
+    GameDataManager::SaveTipData(info);
+}
 
 void Window_AlreadyBuyTip::Btn_FirstPanelBuyTip() {
     if (GameDataManager::Gold() <= 0) return RefuseForGold();
@@ -137,7 +162,9 @@ void Window_AlreadyBuyTip::Btn_FirstPanelBuyTip() {
     if (TipsInfo* offer = NextOffer(); offer && Buy(*offer)) ShowTyep();
 }
 
-void Window_AlreadyBuyTip::OnBtnPreTouch() { ShowImage(nowIndex - 1); }
+void Window_AlreadyBuyTip::OnBtnPreTouch() {
+    ShowImage(nowIndex - 1);
+}
 
 void Window_AlreadyBuyTip::OnBtnNextTouch() {
     if (isShowLast(nowIndex)) {

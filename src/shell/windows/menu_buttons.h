@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace lantern {
 
 // The buttons that the title and the settings have in common.

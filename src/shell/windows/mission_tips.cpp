@@ -17,7 +17,13 @@
 
 namespace lantern {
 
-void TipItem::Describe(Schema<TipItem>& schema) { schema.Field("m_Image", &TipItem::m_Image).Field("m_GoldBg", &TipItem::m_GoldBg).Field("m_ConsumeText", &TipItem::m_ConsumeText).Field("m_NameText", &TipItem::m_NameText).Field("m_Button", &TipItem::m_Button); }
+void TipItem::Describe(Schema<TipItem>& schema) {
+    schema.Field("m_Image", &TipItem::m_Image)
+        .Field("m_GoldBg", &TipItem::m_GoldBg)
+        .Field("m_ConsumeText", &TipItem::m_ConsumeText)
+        .Field("m_NameText", &TipItem::m_NameText)
+        .Field("m_Button", &TipItem::m_Button);
+}
 
 void TipItem::InitTip(std::shared_ptr<const Sprite> cover, const std::string& nameId) {
     m_Image->SetSprite(std::move(cover));
@@ -33,7 +39,9 @@ void TipItem::InitTip(std::shared_ptr<const Sprite> cover, const std::string& na
     SetPriceShown(true);
 }
 
-void TipItem::RefershName() { Extension::SetText(*m_NameText, m_NameID); }
+void TipItem::RefershName() {
+    Extension::SetText(*m_NameText, m_NameID);
+}
 
 void TipItem::SetPriceShown(bool shown) {
     m_GoldBg->GetNode().SetActive(shown);
@@ -41,7 +49,20 @@ void TipItem::SetPriceShown(bool shown) {
 }
 
 void Window_Tips::Describe(Schema<Window_Tips>& schema) {
-    schema.Extends<WindowBase>().Field("m_TipPic", &Window_Tips::m_TipPic).Field("m_TitleText", &Window_Tips::m_TitleText).Field("m_TitleText2", &Window_Tips::m_TitleText2).Field("m_GoldCountText", &Window_Tips::m_GoldCountText).Field("m_TipItemContent", &Window_Tips::m_TipItemContent).Field("m_TipPicContent", &Window_Tips::m_TipPicContent).Field("m_SelectionPanel", &Window_Tips::m_SelectionPanel).Field("m_TipPanel", &Window_Tips::m_TipPanel).Field("m_TipItemTemplate", &Window_Tips::m_TipItemTemplate).Field("m_Rows", &Window_Tips::m_Rows).Method("Btn_ItemClick", &Window_Tips::Btn_ItemClick).Method("Btn_CloseTip", &Window_Tips::Btn_CloseTip).Method("Btn_BuyGold", &Window_Tips::Btn_BuyGold);
+    schema.Extends<WindowBase>()
+        .Field("m_TipPic", &Window_Tips::m_TipPic)
+        .Field("m_TitleText", &Window_Tips::m_TitleText)
+        .Field("m_TitleText2", &Window_Tips::m_TitleText2)
+        .Field("m_GoldCountText", &Window_Tips::m_GoldCountText)
+        .Field("m_TipItemContent", &Window_Tips::m_TipItemContent)
+        .Field("m_TipPicContent", &Window_Tips::m_TipPicContent)
+        .Field("m_SelectionPanel", &Window_Tips::m_SelectionPanel)
+        .Field("m_TipPanel", &Window_Tips::m_TipPanel)
+        .Field("m_TipItemTemplate", &Window_Tips::m_TipItemTemplate)
+        .Field("m_Rows", &Window_Tips::m_Rows)
+        .Method("Btn_ItemClick", &Window_Tips::Btn_ItemClick)
+        .Method("Btn_CloseTip", &Window_Tips::Btn_CloseTip)
+        .Method("Btn_BuyGold", &Window_Tips::Btn_BuyGold);
 }
 
 void Window_Tips::Init(WindowName name) {
@@ -71,11 +92,17 @@ void Window_Tips::RefreshLanguage() {
     for (const auto& entry : m_TipItemPool) entry->RefershName();
 }
 
-void Window_Tips::RefreshGold() { m_GoldCountText->SetText(std::to_string(GameDataManager::Gold())); }
+void Window_Tips::RefreshGold() {
+    m_GoldCountText->SetText(std::to_string(GameDataManager::Gold()));
+}
 
-const TipConsume& Window_Tips::MissionHints() const { return m_TipConsumeInfo.at(static_cast<std::size_t>(m_NowMission)); }
+const TipConsume& Window_Tips::MissionHints() const {
+    return m_TipConsumeInfo.at(static_cast<std::size_t>(m_NowMission));
+}
 
-std::string Window_Tips::TipKey(int index) const { return fmt::format("Level{}Tip{}", m_NowMission, index); }
+std::string Window_Tips::TipKey(int index) const {
+    return fmt::format("Level{}Tip{}", m_NowMission, index);
+}
 
 TipItem& Window_Tips::Entry(int index) {
     if (index == std::ssize(m_TipItemPool)) {
@@ -98,7 +125,8 @@ void Window_Tips::EnterMission() {
     for (std::size_t row = 0; row < hints.m_TipConsumes.size(); ++row) {
         const int index = static_cast<int>(row);
         TipItem& entry = Entry(index);
-        entry.InitTip(LoadSprite(fmt::format("Level{}Cover{}", m_NowMission, index)), hints.m_TipNamesID[row], hints.m_TipConsumes[row]);
+        entry.InitTip(LoadSprite(fmt::format("Level{}Cover{}", m_NowMission, index)), hints.m_TipNamesID[row],
+                      hints.m_TipConsumes[row]);
         if (GameDataManager::GetSetttingData(TipKey(index), false)) entry.UnLockTip();
     }
 }

@@ -10,7 +10,10 @@
 namespace lantern {
 
 void Window_Pause::Describe(Schema<Window_Pause>& schema) {
-    schema.Extends<WindowBase>().Field("m_MaskImage", &Window_Pause::m_MaskImage).Field("m_BgTrans", &Window_Pause::m_BgTrans).Method("Btn_AdClick", &Window_Pause::Btn_AdClick);
+    schema.Extends<WindowBase>()
+        .Field("m_MaskImage", &Window_Pause::m_MaskImage)
+        .Field("m_BgTrans", &Window_Pause::m_BgTrans)
+        .Method("Btn_AdClick", &Window_Pause::Btn_AdClick);
 }
 
 void Window_Pause::Init(WindowName name) {

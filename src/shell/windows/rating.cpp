@@ -11,7 +11,12 @@
 namespace lantern {
 
 void Window_Aprise::Describe(Schema<Window_Aprise>& schema) {
-    schema.Extends<WindowBase>().Field("m_ContentText", &Window_Aprise::m_ContentText).Field("m_ApriseText", &Window_Aprise::m_ApriseText).Field("m_CancelText", &Window_Aprise::m_CancelText).Field("m_MaskTrans", &Window_Aprise::m_MaskTrans).Method("Btn_Aprise", &Window_Aprise::Btn_Aprise);
+    schema.Extends<WindowBase>()
+        .Field("m_ContentText", &Window_Aprise::m_ContentText)
+        .Field("m_ApriseText", &Window_Aprise::m_ApriseText)
+        .Field("m_CancelText", &Window_Aprise::m_CancelText)
+        .Field("m_MaskTrans", &Window_Aprise::m_MaskTrans)
+        .Method("Btn_Aprise", &Window_Aprise::Btn_Aprise);
 }
 
 void Window_Aprise::Init(WindowName name) {

@@ -14,7 +14,24 @@
 namespace lantern {
 
 void Window_Setting::Describe(Schema<Window_Setting>& schema) {
-    schema.Extends<WindowBase>().Field("m_SoundTrigger", &Window_Setting::m_SoundTrigger).Field("m_TitleText", &Window_Setting::m_TitleText).Field("m_LanguageTitleText", &Window_Setting::m_LanguageTitleText).Field("m_LanguageText", &Window_Setting::m_LanguageText).Field("m_SoundTitleText", &Window_Setting::m_SoundTitleText).Field("m_SoundText", &Window_Setting::m_SoundText).Field("m_MaskTrans", &Window_Setting::m_MaskTrans).Field("m_LanguageBgTrans", &Window_Setting::m_LanguageBgTrans).Field("m_SoundBtnTrans", &Window_Setting::m_SoundBtnTrans).Field("m_HorizontalGo", &Window_Setting::m_HorizontalGo).Field("m_MoreGameGo", &Window_Setting::m_MoreGameGo).Method("Btn_SoundClick", &Window_Setting::Btn_SoundClick).Method("Btn_LanguageClick", &Window_Setting::Btn_LanguageClick).Method("Btn_Like", &Window_Setting::Btn_Like).Method("Btn_MoreGame", &Window_Setting::Btn_MoreGame).Method("Btn_Store", &Window_Setting::Btn_Store).Method("Btn_Home", &Window_Setting::Btn_Home);
+    schema.Extends<WindowBase>()
+        .Field("m_SoundTrigger", &Window_Setting::m_SoundTrigger)
+        .Field("m_TitleText", &Window_Setting::m_TitleText)
+        .Field("m_LanguageTitleText", &Window_Setting::m_LanguageTitleText)
+        .Field("m_LanguageText", &Window_Setting::m_LanguageText)
+        .Field("m_SoundTitleText", &Window_Setting::m_SoundTitleText)
+        .Field("m_SoundText", &Window_Setting::m_SoundText)
+        .Field("m_MaskTrans", &Window_Setting::m_MaskTrans)
+        .Field("m_LanguageBgTrans", &Window_Setting::m_LanguageBgTrans)
+        .Field("m_SoundBtnTrans", &Window_Setting::m_SoundBtnTrans)
+        .Field("m_HorizontalGo", &Window_Setting::m_HorizontalGo)
+        .Field("m_MoreGameGo", &Window_Setting::m_MoreGameGo)
+        .Method("Btn_SoundClick", &Window_Setting::Btn_SoundClick)
+        .Method("Btn_LanguageClick", &Window_Setting::Btn_LanguageClick)
+        .Method("Btn_Like", &Window_Setting::Btn_Like)
+        .Method("Btn_MoreGame", &Window_Setting::Btn_MoreGame)
+        .Method("Btn_Store", &Window_Setting::Btn_Store)
+        .Method("Btn_Home", &Window_Setting::Btn_Home);
 }
 
 void Window_Setting::Show(bool withHome) {
@@ -26,7 +43,11 @@ void Window_Setting::Init(WindowName name) {
     UIRoot::Instance().KeepFullScreenSize(m_MaskTrans);
 
     const auto settled = [this] { m_SoundTrigger->SetRaycastTarget(true); };
-    m_SoundTweener = TweenAnchoredX(*m_SoundBtnTrans, 55, 0.25f).SetAutoKill(false).OnComplete(*this, settled).OnRewind(*this, settled).Pause();
+    m_SoundTweener = TweenAnchoredX(*m_SoundBtnTrans, 55, 0.25f)
+                         .SetAutoKill(false)
+                         .OnComplete(*this, settled)
+                         .OnRewind(*this, settled)
+                         .Pause();
     if (!GameDataManager::IsOpenSound()) m_SoundTweener.Complete();
     RefreshSoundText();
 }
@@ -36,7 +57,9 @@ void Window_Setting::Open() {
     RefreshLanguage();
 }
 
-void Window_Setting::RefreshSoundText() { m_SoundText->SetText(GameDataManager::IsOpenSound() ? "ON" : "OFF"); }
+void Window_Setting::RefreshSoundText() {
+    m_SoundText->SetText(GameDataManager::IsOpenSound() ? "ON" : "OFF");
+}
 
 void Window_Setting::RefreshLanguage() {
     if (m_NowLanguage == GameDataManager::Language()) return;

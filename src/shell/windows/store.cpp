@@ -32,7 +32,9 @@ Text* TextAt(const Node& node, std::string_view path) {
 
 }  // namespace
 
-void StoreItem::Describe(Schema<StoreItem>& schema) { schema.Field("productId", &StoreItem::productId); }
+void StoreItem::Describe(Schema<StoreItem>& schema) {
+    schema.Field("productId", &StoreItem::productId);
+}
 
 void StoreItem::Awake() {
     mTitle = TextAt(GetNode(), "TitleText");
@@ -66,14 +68,16 @@ void StoreItem::LanguageTitle() {
     mTitle->SetText(LanguageManager::Instance().GetAmountText(TextID::BtnBuyGold, amount));
 }
 
-void StoreItem::RefreshPrice() { mPrice->SetText(IAPManager::Instance()->GetProdectPrice(productId)); }
+void StoreItem::RefreshPrice() {
+    mPrice->SetText(IAPManager::Instance()->GetProdectPrice(productId));
+}
 
 void StoreItem::BuyProduct() {
     SoundManager::Instance().PlayButtonEffect();
     IAPManager::Instance()->BuyProduct(productId, Guarded(*this, [this](bool success, const IAPResult& result) {
-        if (!success) return Log::w("购买失败!");
-        Deliver(result.ID);
-    }));
+                                           if (!success) return Log::w("购买失败!");
+                                           Deliver(result.ID);
+                                       }));
 }
 
 void StoreItem::Deliver(int boughtId) {
@@ -89,7 +93,16 @@ void StoreItem::Deliver(int boughtId) {
 }
 
 void Window_Store::Describe(Schema<Window_Store>& schema) {
-    schema.Extends<WindowBase>().Field("m_TitleText", &Window_Store::m_TitleText).Field("m_GoldCount", &Window_Store::m_GoldCount).Field("m_BtnAppraiseText", &Window_Store::m_BtnAppraiseText).Field("m_BtnFreeGoldText", &Window_Store::m_BtnFreeGoldText).Field("m_MaskTrans", &Window_Store::m_MaskTrans).Field("m_AppraiseGo", &Window_Store::m_AppraiseGo).Field("m_FreeGold", &Window_Store::m_FreeGold).Method("Btn_FreeGold", &Window_Store::Btn_FreeGold).Method("Btn_Appraise", &Window_Store::Btn_Appraise);
+    schema.Extends<WindowBase>()
+        .Field("m_TitleText", &Window_Store::m_TitleText)
+        .Field("m_GoldCount", &Window_Store::m_GoldCount)
+        .Field("m_BtnAppraiseText", &Window_Store::m_BtnAppraiseText)
+        .Field("m_BtnFreeGoldText", &Window_Store::m_BtnFreeGoldText)
+        .Field("m_MaskTrans", &Window_Store::m_MaskTrans)
+        .Field("m_AppraiseGo", &Window_Store::m_AppraiseGo)
+        .Field("m_FreeGold", &Window_Store::m_FreeGold)
+        .Method("Btn_FreeGold", &Window_Store::Btn_FreeGold)
+        .Method("Btn_Appraise", &Window_Store::Btn_Appraise);
 }
 
 void Window_Store::Init(WindowName name) {
@@ -116,7 +129,9 @@ void Window_Store::ShowRows(bool ratingTime) {
     m_FreeGold->SetActive(!ratingTime);
 }
 
-void Window_Store::RefreshTotalGold() { m_GoldCount->SetText(std::to_string(GameDataManager::Gold())); }
+void Window_Store::RefreshTotalGold() {
+    m_GoldCount->SetText(std::to_string(GameDataManager::Gold()));
+}
 
 void Window_Store::Btn_FreeGold() {
     SoundManager::Instance().PlayButtonEffect();

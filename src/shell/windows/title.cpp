@@ -32,7 +32,33 @@ void Continue() {
 }  // namespace
 
 void Window_Start::Describe(Schema<Window_Start>& schema) {
-    schema.Extends<WindowBase>().Field("m_MissionLock", &Window_Start::m_MissionLock).Field("m_MissionLock1", &Window_Start::m_MissionLock1).Field("m_BgTrans", &Window_Start::m_BgTrans).Field("m_MaskTrans", &Window_Start::m_MaskTrans).Field("m_MissionSelectPanel", &Window_Start::m_MissionSelectPanel).Field("PanelGameOver", &Window_Start::PanelGameOver).Field("DeleteText", &Window_Start::DeleteText).Field("YesText", &Window_Start::YesText).Field("NoText", &Window_Start::NoText).Field("m_StartTiTle", &Window_Start::m_StartTiTle).Field("StartTiTle", &Window_Start::StartTiTle).Method("Btn_OpenMissionPanel", &Window_Start::Btn_OpenMissionPanel).Method("Btn_DeleteInfos", &Window_Start::Btn_DeleteInfos).Method("CloseDelete", &Window_Start::CloseDelete).Method("Btn_CloseMissionPanel", &Window_Start::Btn_CloseMissionPanel).Method("Btn_MissionNext", &Window_Start::Btn_MissionNext).Method("Btn_MissionClick", &Window_Start::Btn_MissionClick).Method("Btn_DeleteMissionInfo", &Window_Start::Btn_DeleteMissionInfo).Method("Btn_Store", &Window_Start::Btn_Store).Method("Btn_Like", &Window_Start::Btn_Like).Method("Btn_MoreGame", &Window_Start::Btn_MoreGame).Method("Btn_SettingClick", &Window_Start::Btn_SettingClick).Method("Btn_Privacy", &Window_Start::Btn_Privacy).Method("Btn_AddGold", &Window_Start::Btn_AddGold).Method("Btn_OpenConsolo", &Window_Start::Btn_OpenConsolo).Method("TTTT", &Window_Start::TTTT);
+    schema.Extends<WindowBase>()
+        .Field("m_MissionLock", &Window_Start::m_MissionLock)
+        .Field("m_MissionLock1", &Window_Start::m_MissionLock1)
+        .Field("m_BgTrans", &Window_Start::m_BgTrans)
+        .Field("m_MaskTrans", &Window_Start::m_MaskTrans)
+        .Field("m_MissionSelectPanel", &Window_Start::m_MissionSelectPanel)
+        .Field("PanelGameOver", &Window_Start::PanelGameOver)
+        .Field("DeleteText", &Window_Start::DeleteText)
+        .Field("YesText", &Window_Start::YesText)
+        .Field("NoText", &Window_Start::NoText)
+        .Field("m_StartTiTle", &Window_Start::m_StartTiTle)
+        .Field("StartTiTle", &Window_Start::StartTiTle)
+        .Method("Btn_OpenMissionPanel", &Window_Start::Btn_OpenMissionPanel)
+        .Method("Btn_DeleteInfos", &Window_Start::Btn_DeleteInfos)
+        .Method("CloseDelete", &Window_Start::CloseDelete)
+        .Method("Btn_CloseMissionPanel", &Window_Start::Btn_CloseMissionPanel)
+        .Method("Btn_MissionNext", &Window_Start::Btn_MissionNext)
+        .Method("Btn_MissionClick", &Window_Start::Btn_MissionClick)
+        .Method("Btn_DeleteMissionInfo", &Window_Start::Btn_DeleteMissionInfo)
+        .Method("Btn_Store", &Window_Start::Btn_Store)
+        .Method("Btn_Like", &Window_Start::Btn_Like)
+        .Method("Btn_MoreGame", &Window_Start::Btn_MoreGame)
+        .Method("Btn_SettingClick", &Window_Start::Btn_SettingClick)
+        .Method("Btn_Privacy", &Window_Start::Btn_Privacy)
+        .Method("Btn_AddGold", &Window_Start::Btn_AddGold)
+        .Method("Btn_OpenConsolo", &Window_Start::Btn_OpenConsolo)
+        .Method("TTTT", &Window_Start::TTTT);
 }
 
 void Window_Start::Init(WindowName name) {
@@ -87,7 +113,9 @@ void Window_Start::Btn_DeleteInfos() {
     GameManager::Instance().StartMission(0);
 }
 
-void Window_Start::CloseDelete() { PanelGameOver->SetActive(false); }
+void Window_Start::CloseDelete() {
+    PanelGameOver->SetActive(false);
+}
 
 void Window_Start::Btn_CloseMissionPanel() {
     SoundManager::Instance().PlayButtonEffect();
@@ -121,7 +149,9 @@ void Window_Start::Btn_SettingClick() {
     Window_Setting::Show(false);
 }
 
-void Window_Start::Btn_Privacy() { OpenURL(AppConst::PrivacyUrl()); }
+void Window_Start::Btn_Privacy() {
+    OpenURL(AppConst::PrivacyUrl());
+}
 
 void Window_Start::Btn_AddGold() {
     if (!K_SDK::Tools::IsDev() || count == 0 || --count > 0) return;
@@ -138,6 +168,8 @@ void Window_Start::Btn_OpenConsolo() {
     }
 }
 
-void Window_Start::TTTT() { GameDataManager::SetHasEndGame(true); }
+void Window_Start::TTTT() {
+    GameDataManager::SetHasEndGame(true);
+}
 
 }  // namespace lantern
