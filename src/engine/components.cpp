@@ -4,6 +4,7 @@
 #include "engine/animation/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/activity_events.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,7 +18,8 @@
 namespace lantern {
 
 void RegisterEngine(ComponentRegistry& registry) {
-    registry.Add<Animator>("Animator")
+    registry.Add<ActivityEvents>("ActivityEvents")
+        .Add<Animator>("Animator")
         .Add<AspectRatioFitter>("AspectRatioFitter")
         .Add<AudioListener>("AudioListener")
         .Add<AudioSource>("AudioSource")

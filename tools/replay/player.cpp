@@ -205,7 +205,10 @@ Vec2 Player::Find(const Place& place, Gesture gesture) {
     Await([&] {
         Sight sight;
         if (std::exchange(lastHole, sight.OpenHole()) != sight.OpenHole()) sight.IgnoreHole();
-        aim = sight.AimAt(std::get<std::string>(place), gesture);
+        const auto& name = std::get<std::string>(place);
+        aim = sight.AimAt(name, gesture);
+        if (const auto turn = aim.point ? std::nullopt : Sight::TurnTowards(name))
+            Scroll(turn->point, turn->notchesDown);
         return aim.obstacle;
     });
     return *aim.point;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 namespace lantern {
@@ -93,6 +94,17 @@ Sight::Aim Sight::AimAt(const std::string& name, Gesture gesture) const {
         if (!aim.point && node->IsActiveInHierarchy()) aim = AimAt(*node, gesture);
     }
     return aim;
+}
+
+std::optional<Sight::WheelTurn> Sight::TurnTowards(const std::string& name) {
+    for (const Node* node : Named(name)) {
+        const auto* list = node->IsActiveInHierarchy() ? node->GetComponentInParent<ScrollView>() : nullptr;
+        if (!list) continue;
+        const Rect view = list->GetNode().WorldBounds();
+        const float y = node->WorldBounds().Center().y;
+        if (y < view.min.y || y > view.max.y) return WheelTurn{view.Center(), y < view.min.y ? 1.0f : -1.0f};
+    }
+    return std::nullopt;
 }
 
 std::vector<Vec2> Sight::Targets(Gesture gesture) const {

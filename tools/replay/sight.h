@@ -28,6 +28,12 @@ public:
         std::string obstacle;
     };
 
+    // A turn of the wheel.
+    struct WheelTurn {
+        Vec2 point;
+        float notchesDown;
+    };
+
     Sight();
 
     static bool IsActive(const std::string& name);
@@ -42,6 +48,8 @@ public:
 
     // Where the gesture reaches the object through hit testing, as near to its middle as can be.
     Aim AimAt(const std::string& name, Gesture gesture) const;
+    // What brings the object nearer, if it has scrolled out of its list.
+    static std::optional<WheelTurn> TurnTowards(const std::string& name);
     // A point for each thing that would answer the gesture.
     std::vector<Vec2> Targets(Gesture gesture) const;
 
