@@ -14,6 +14,8 @@ public:
     // Whether this is a developer build.
     static bool IsDB() { return Setting().db == kDeveloperMark; }
     static bool IsAppBundle() { return Setting().isAppBundle; }
+    // Whether it is sold outside mainland China, where no player need be verified.
+    static bool IsOverseas() { return Setting().isOverseas; }
     static const std::string& CustomArgs() { return Setting().customArgs; }
     static const std::string& PrivacyUrl() { return Setting().privacyUrl; }
     static const std::string& TermsUrl() { return Setting().termsUrl; }
@@ -31,6 +33,7 @@ public:
     static void JsonFields(auto& self, auto field) {
         field("db", self.db);
         field("isAppBundle", self.isAppBundle);
+        field("isOverseas", self.isOverseas);
         field("customArgs", self.customArgs);
         field("privacyUrl", self.privacyUrl);
         field("termsUrl", self.termsUrl);
@@ -39,6 +42,7 @@ public:
 
     int db = 0;
     bool isAppBundle = false;
+    bool isOverseas = false;
     std::string customArgs;
     std::string privacyUrl;
     std::string termsUrl;

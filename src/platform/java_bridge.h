@@ -10,6 +10,7 @@ namespace lantern {
 // The classes that both ends of the bridge know by name.
 inline constexpr const char* kJavaPlayerClass = "com.kestrin.engine.Player";
 inline constexpr const char* kJavaHelperClass = "com.kestrin.sdk.AppUtils";
+inline constexpr const char* kJavaTapTapClass = "com.kestrin.taptap.TapTapLogin";
 
 // A handle to an object on the Java side.
 struct JavaObject {

@@ -17,6 +17,7 @@ Routine WWWRequest::IRequest(std::string url, std::function<void(const std::stri
     }
     WebRequest request({.url = url});
     co_await request.SendAndWait();
+    m_Failed = request.Failed();
     if (onReadResult) onReadResult(request.Reply().body);
     if (request.Failed()) Log::w("Version update request warning : www " + request.Reply().error);
 }

@@ -14,6 +14,11 @@ public:
 
     // Hands over whatever text arrived, even after a failure. With no address nothing is called.
     Routine IRequest(std::string url, std::function<void(const std::string&)> onReadResult);
+    // Whether the text that was last handed over came with a failure.
+    bool Failed() const { return m_Failed; }
+
+private:
+    bool m_Failed = false;
 };
 
 }  // namespace lantern

@@ -26,7 +26,10 @@ UserData& UserData::GetData(bool reload) {
 }
 
 std::optional<UserData> UserData::ParseData() {
-    std::string text = FileUtil::ReadFileByPath(FilePath());
+    return Parse(FileUtil::ReadFileByPath(FilePath()));
+}
+
+std::optional<UserData> UserData::Parse(std::string text) {
     if (text.empty()) return std::nullopt;
     if (!text.starts_with('{')) {
         try {

@@ -13,6 +13,7 @@ public:
     static UserData& GetData(bool reload = false);
     // What the file holds, in the plain or the encrypted form; nothing when it is missing or unreadable.
     static std::optional<UserData> ParseData();
+    static std::optional<UserData> Parse(std::string text);
     static std::string FilePath();
 
     // Nothing for empty text; throws as Aes does.

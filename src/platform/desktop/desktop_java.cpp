@@ -93,6 +93,10 @@ JavaValue DesktopJava::GetStatic(const std::string& className, const std::string
 }
 
 JavaValue DesktopJava::CallStatic(const std::string& className, const std::string& method, const JavaArguments&) {
+    if (className == kJavaTapTapClass) {
+        LogInPlaceOfDevice("TapTap is not installed, so nothing answers " + method);
+        return {};
+    }
     if (className != kJavaHelperClass || method != "getCurApplication") ThrowMissing(className, method);
     return JavaObject{kApplicationClass};
 }
