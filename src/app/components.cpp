@@ -2,7 +2,9 @@
 
 #include "assets/components.h"
 #include "core/components.h"
+#include "devtools/components.h"
 #include "engine/components.h"
+#include "identity/components.h"
 #include "platform/components.h"
 #include "puzzles/components.h"
 #include "sdk/components.h"
@@ -18,6 +20,8 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterSdk(registry);
     RegisterShell(registry);
     RegisterPuzzles(registry);
+    RegisterIdentity(registry);
+    RegisterDevtools(registry);
 }
 
 }  // namespace lantern

@@ -4,9 +4,11 @@
 
 #include "app/components.h"
 #include "core/log.h"
+#include "devtools/panel/develope_manager.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "identity/authentication_asset.h"
 #include "platform/desktop/desktop_device.h"
 #include "sdk/ads/live/max_ad_sdk.h"
 #include "sdk/clock/get_server_time.h"
@@ -16,7 +18,9 @@ namespace {
 
 LoadHooks GameLoadHooks() {
     return {.beforeScene = {Log::Init},
-            .afterScene = {K_SDK::GetServerTime::DataStandardTime, K_SDK::MaxAdSDKRegister::Register}};
+            .afterScene = {K_SDK::GetServerTime::DataStandardTime, K_SDK::MaxAdSDKRegister::Register,
+                           Kestrin::Develope::DevelopeManager::InitAuto,
+                           AuthenticationAsset::OnAfterSceneLoadRuntimeMethod}};
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ fs::path GameContentDir() {
     return fs::path(LANTERN_PACKED_DIR) / "content";
 }
 
+fs::path DeveloperContentDir() {
+    return fs::path(LANTERN_PACKED_DIR) / "developer";
+}
+
 fs::path FixtureDir(const char* name) {
     return fs::path(LANTERN_PACKED_DIR) / "fixtures" / name;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lantern {
+
+class ComponentRegistry;
+
+void RegisterDevtools(ComponentRegistry& registry);
+
+}  // namespace lantern
