@@ -14,6 +14,7 @@
 #include "puzzles/locks/stacking.h"
 #include "puzzles/locks/stars.h"
 #include "puzzles/locks/wheel_locks.h"
+#include "puzzles/minigames/components.h"
 #include "puzzles/missions/components.h"
 #include "puzzles/operations/draw_eraser.h"
 #include "puzzles/operations/tap_operations.h"
@@ -80,6 +81,7 @@ void RegisterPuzzles(ComponentRegistry& registry) {
     RegisterFramework(registry);
     RegisterOperations(registry);
     RegisterLocks(registry);
+    RegisterMinigames(registry);
     RegisterMissionScripts(registry);
 }
 

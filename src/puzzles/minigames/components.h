@@ -1,0 +1,9 @@
+#pragma once
+
+namespace lantern {
+
+class ComponentRegistry;
+
+void RegisterMinigames(ComponentRegistry& registry);
+
+}  // namespace lantern
