@@ -58,7 +58,11 @@ void SlidingMinigame::DragEnd(int index) {
     board.Slide(index, StepsFor(way.x - way.y, m_GridSize));
     const bool moved = board != m_Board;
     Show(std::move(board));
-    if (moved && IsSolved()) LockOpen();
+    if (moved) ChargeOpen();
+}
+
+void SlidingMinigame::ChargeOpen() {
+    if (IsSolved()) LockOpen();
 }
 
 void SlidingMinigame::Show(SlidingBoard board) {

@@ -53,6 +53,7 @@ protected:
     float m_GridSize = 60;
 
 private:
+    void ChargeOpen();
     Vec2 RestingPosition(int index) const;
 
     SlidingBoard m_Board;

@@ -23,14 +23,14 @@ public:
           m_OnGrid(tracer.rules == LaserRules::Grid),
           m_Mirrors(tracer.mirrors),
           m_Reached(m_Mirrors.size()),
-          m_Lit(board.Size().x * board.Size().y) {}
+          m_RayPos(board.Size().x * board.Size().y) {}
 
     Beam Finish() && {
-        Follow({{.direction = Down}, {m_Board.Size().x - 1, 0}});
+        OnTest({{.direction = Down}, {m_Board.Size().x - 1, 0}});
         while (const std::optional<int> splitter = std::exchange(m_TwoWayItem, std::nullopt)) {
             m_Mirrors[*splitter] = {.direction = Down};
             m_Reached[*splitter] = false;
-            Follow({{Down, splitter}, m_Board.Blocks()[*splitter].cell});
+            OnTest({{Down, splitter}, m_Board.Blocks()[*splitter].cell});
         }
         if (!m_OnGrid) m_Beam.solves = ReachedEveryReceiver();
         return std::move(m_Beam);
@@ -43,7 +43,8 @@ private:
         Vec2i cell;
     };
 
-    void Follow(Tip start) {
+    // Follows the beam from there to its end.
+    void OnTest(Tip start) {
         for (std::optional<Tip> tip = start; tip && m_Board.Contains(tip->cell);) {
             const auto& blocks = m_Board.Blocks();
             const auto block = std::ranges::find(blocks, tip->cell, &Block::cell);
@@ -72,12 +73,16 @@ private:
             m_Beam.solves = from == RightUp && std::ranges::all_of(kCellsToLight, [this](Vec2i c) { return IsLit(c); });
             return std::nullopt;
         }
+        return SwitchDirection(tip, block);
+    }
 
-        Tip turned{{mirror.direction, block}, tip.cell};
-        if (!IsDiagonal(mirror.direction)) return Draw(turned);
-        turned.cell += StepOf(mirror.direction);
+    std::optional<Tip> SwitchDirection(const Tip& tip, int block) {
+        const LaserType direction = m_Mirrors[block].direction;
+        Tip turned{{direction, block}, tip.cell};
+        if (!IsDiagonal(direction)) return Draw(turned);
+        turned.cell += StepOf(direction);
         // At the grid's right edge, a turn outwards stays in the column for its first step.
-        if (m_OnGrid && from != RightUp) turned.cell.x = std::min(turned.cell.x, m_Board.Size().x - 1);
+        if (m_OnGrid && tip.segment.direction != RightUp) turned.cell.x = std::min(turned.cell.x, m_Board.Size().x - 1);
         return turned;
     }
 
@@ -97,11 +102,11 @@ private:
     bool Light(const Tip& tip) {
         if (!m_OnGrid || tip.segment.direction == Right) return true;
         if (IsLit(tip.cell)) return false;
-        m_Lit[IndexOf(tip.cell)] = true;
+        m_RayPos[IndexOf(tip.cell)] = true;
         return true;
     }
 
-    bool IsLit(Vec2i cell) const { return m_Board.Contains(cell) && m_Lit[IndexOf(cell)]; }
+    bool IsLit(Vec2i cell) const { return m_Board.Contains(cell) && m_RayPos[IndexOf(cell)]; }
     int IndexOf(Vec2i cell) const { return cell.y * m_Board.Size().x + cell.x; }
 
     bool ReachedEveryReceiver() const {
@@ -118,7 +123,7 @@ private:
     const bool m_OnGrid;
     std::vector<Mirror> m_Mirrors;
     std::vector<bool> m_Reached;
-    std::vector<bool> m_Lit;
+    std::vector<bool> m_RayPos;       // the lit cells
     std::optional<int> m_TwoWayItem;  // the splitter whose second branch is still to come
     Beam m_Beam;
 };

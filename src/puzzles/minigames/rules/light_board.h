@@ -15,11 +15,11 @@ public:
     // Flips the cell's row and its column, and the cell itself once.
     void Tap(int cell);
 
-    bool IsOn(int cell) const { return m_On.test(cell); }
-    bool IsSolved() const { return m_On.none(); }
+    bool IsOn(int cell) const { return m_Lighton.test(cell); }
+    bool IsSolved() const { return m_Lighton.none(); }
 
 private:
-    std::bitset<kCells> m_On;
+    std::bitset<kCells> m_Lighton;
 };
 
 }  // namespace lantern

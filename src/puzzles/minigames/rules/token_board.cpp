@@ -15,8 +15,8 @@ bool AreJoined(int one, int other) {
 }  // namespace
 
 bool TokenBoard::Move(int token) {
-    if (!AreJoined(PlaceOf(token), m_Empty)) return false;
-    std::swap(m_Places[token], m_Empty);
+    if (!AreJoined(PlaceOf(token), m_NullNumber)) return false;
+    std::swap(m_Places[token], m_NullNumber);
     return true;
 }
 

@@ -23,7 +23,7 @@ private:
     explicit TokenBoard(std::array<int, kTokens> places) : m_Places(places) {}
 
     std::array<int, kTokens> m_Places;
-    int m_Empty = 0;
+    int m_NullNumber = 0;  // the empty place
 };
 
 }  // namespace lantern
