@@ -5,6 +5,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/button.h"
 #include "puzzles/progress.h"
+#include "sdk/ads/ad_manager.h"
 #include "shell/missions/mission_manager.h"
 #include "shell/saves/game_data_manager.h"
 #include "shell/windows/bar.h"
@@ -29,6 +30,16 @@ void LockBase::Init(const std::vector<std::string>& parameters) {
     else
         CloseInit();
     BagPopBase::Init(parameters);
+}
+
+void LockBase::Open() {
+    BagPopBase::Open();
+    if (HasBanner()) AdManager::Instance()->ShowBannerAd();
+}
+
+void LockBase::Close() {
+    BagPopBase::Close();
+    if (HasBanner()) AdManager::Instance()->HideBannerAd();
 }
 
 void LockBase::OpenInit() {

@@ -15,6 +15,8 @@ public:
     static void Describe(Schema<LockBase>& schema);
 
     void Init(const std::vector<std::string>& parameters) override;
+    void Open() override;
+    void Close() override;
 
     // The one way to become solved: saves the key, spends the items and changes the scene. It acts only once.
     void LockOpen();
