@@ -24,7 +24,7 @@ void PrintTo(const Kind& kind, std::ostream* out) {
 // Each wheel has three positions, and goes right round while the other is wrong.
 const std::string kWheelsWrong = "tap T1; tap T1; tap T1; tap T0; tap T0; tap T0";
 const std::string kWheelsRight = "tap T0; tap T1; tap T1";
-const std::string kRefused = "expect text TopText Not so.";
+const std::string kRefused = "expect text CaptionText Not so.";
 
 const Kind kKinds[] = {
     {"Keypad", "tap T1; tap T1; tap T0", "tap T1; tap T0; tap T1"},

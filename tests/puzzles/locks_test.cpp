@@ -1,3 +1,4 @@
+#include "engine/application.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "puzzles/board_test.h"
@@ -123,7 +124,7 @@ TEST_F(LockTest, TheSpriteLockAlsoSavesTheGearPath) {
 TEST_F(LockTest, StacksTakeDropsAfterTheScreenChanges) {
     NewGame({2272, 1280});
     Open("Pop_Stacks", false);
-    Screen::SetPixelSize({800, 600});
+    App().Resize({800, 600});
     Play("wait 1");
     EXPECT_FALSE(Find("Drum0").RaycastTarget());
     Play("drag Drum1 300 0; drag Drum0 300 0; expect key Stacks");
@@ -185,7 +186,7 @@ TEST_F(LockTest, AWrongMixIsClearedAndTheRightOneOpensTheTunnelForGood) {
     Give({"M7Sulphur", "M7Sltpeter", "M7Charcoal", "M3Match", "M7Scrip"});
     const std::string mix = "tap M7Sulphur; tap Hole; tap M7Sltpeter; tap Hole; tap M7Charcoal; tap Hole;";
     Open("Pop_Blast");
-    Play("tap Hole; expect text TopText Not so.");
+    Play("tap Hole; expect text CaptionText Not so.");
     Play(mix + "tap Hole; tap M3Match; tap Hole; expect shown Soot; talk; expect no shown Soot; expect no key Ignite");
     Play(mix + "tap M3Match; tap Hole; expect key Ignite; expect no item M7Charcoal; expect no item M7Scrip; expect item M3Match");
     const std::string blasted = Look("Quarry");

@@ -15,7 +15,7 @@ struct BlinkCounter : Component, FenceBlink {
 
 TEST_F(OperationTest, AToggleNeedsItsItemOnlyToBeDone) {
     Give({"Key"});
-    Play("tap OpHook; expect text TopText Not so.; expect no key Hook");
+    Play("tap OpHook; expect text CaptionText Not so.; expect no key Hook");
     Play("tap Key; tap OpHook; expect key Hook; expect item Coin; expect no item Key");
     Relaunch();
     Play("expect shown Hung; tap OpHook; expect no key Hook; expect item Key; expect no item Coin; expect no shown Hung");
@@ -62,7 +62,7 @@ TEST_F(OperationTest, ScrapingNeedsItsToolAndThreeQuartersOfThePicture) {
     const std::string twoStrokes = "drag -95 60 190 0; drag -95 0 190 0;";
     const std::string lastStroke = "drag -95 -60 190 0;";
     Give({"Key"});
-    Play(twoStrokes + lastStroke + "expect text TopText Not so.; expect no key Moss");
+    Play(twoStrokes + lastStroke + "expect text CaptionText Not so.; expect no key Moss");
     Play("tap Key;" + twoStrokes + "expect no key Moss;" + lastStroke + "expect key Moss; expect item Coin; expect no shown OpMoss");
     Relaunch();
     Play("expect no shown OpMoss");
