@@ -51,12 +51,12 @@ TEST_F(LockTest, BarButtonsWaitForTheirKeyAndLeaveWithTheBoard) {
     Open("Pop_Plain");
     Play("expect no shown BtnSkip; expect no shown BtnReset");
     GameDataManager::SaveOperationData("Hook");
-    Play("expect shown BtnSkip; expect shown BtnReset; tap BtnClosePop; expect no shown BtnSkip; expect no shown BtnReset");
+    Play("expect shown BtnSkip; expect shown BtnReset; tap BtnBack; expect no shown BtnSkip; expect no shown BtnReset");
 }
 
 TEST_F(LockTest, ALateOpeningLeavesAnotherBoardAlone) {
     FillNiches();
-    Play("tap BtnClosePop");
+    Play("tap BtnBack");
     Open("Pop_Keypad");
     Play("expect key Niches; wait 1; expect shown Pop_Keypad; expect shown BtnSkip");
 }
@@ -82,12 +82,12 @@ TEST_F(LockTest, SlotsKeepTheirItemsAndReadNonsenseAsEmpty) {
         GameDataManager::SaveMissionData("NichesSet1", nonsense);
         Relaunch();
         Open("Pop_Niches");
-        Play("expect shown Pop_Niches/T0; expect no shown Pop_Niches/T1; tap T1; expect no item Coin");
+        Play("expect shown Pop_Niches/Row/T0; expect no shown Pop_Niches/Row/T1; tap T1; expect no item Coin");
     }
     Play("tap T0; expect item Coin");
     Relaunch();
     Open("Pop_Niches");
-    Play("expect no shown Pop_Niches/T0");
+    Play("expect no shown Pop_Niches/Row/T0");
 }
 
 TEST_F(LockTest, AMazeResumesAndReadsNonsenseAsItsStart) {
@@ -188,7 +188,9 @@ TEST_F(LockTest, AWrongMixIsClearedAndTheRightOneOpensTheTunnelForGood) {
     Open("Pop_Blast");
     Play("tap Hole; expect text CaptionText Not so.");
     Play(mix + "tap Hole; tap M3Match; tap Hole; expect shown Soot; talk; expect no shown Soot; expect no key Ignite");
-    Play(mix + "tap M3Match; tap Hole; expect key Ignite; expect no item M7Charcoal; expect no item M7Scrip; expect item M3Match");
+    Play(mix +
+         "tap M3Match; tap Hole; expect key Ignite; expect no item M7Charcoal; expect no item M7Scrip; expect item "
+         "M3Match");
     const std::string blasted = Look("Quarry");
     EXPECT_TRUE(Find("Tunnel").RaycastTarget());
 

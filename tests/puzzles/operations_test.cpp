@@ -18,7 +18,9 @@ TEST_F(OperationTest, AToggleNeedsItsItemOnlyToBeDone) {
     Play("tap OpHook; expect text CaptionText Not so.; expect no key Hook");
     Play("tap Key; tap OpHook; expect key Hook; expect item Coin; expect no item Key");
     Relaunch();
-    Play("expect shown Hung; tap OpHook; expect no key Hook; expect item Key; expect no item Coin; expect no shown Hung");
+    Play(
+        "expect shown Hung; tap OpHook; expect no key Hook; expect item Key; expect no item Coin; expect no shown "
+        "Hung");
     Play("tap OpHook; expect no key Hook");
 }
 
@@ -38,7 +40,7 @@ TEST_F(OperationTest, ASequenceIsFoundAtItsEndAndPlaysBack) {
 
 TEST_F(OperationTest, ALateStepCompletesInAClosedViewAndStaysDone) {
     Open("Pop_Altar");
-    Play("tap OpDrawer; tap BtnClosePop");
+    Play("tap OpDrawer; tap BtnBack");
     EXPECT_FALSE(IsDone("Drawer"));
     Play("expect key Drawer; expect item Coin");
 
@@ -63,7 +65,8 @@ TEST_F(OperationTest, ScrapingNeedsItsToolAndThreeQuartersOfThePicture) {
     const std::string lastStroke = "drag -95 -60 190 0;";
     Give({"Key"});
     Play(twoStrokes + lastStroke + "expect text CaptionText Not so.; expect no key Moss");
-    Play("tap Key;" + twoStrokes + "expect no key Moss;" + lastStroke + "expect key Moss; expect item Coin; expect no shown OpMoss");
+    Play("tap Key;" + twoStrokes + "expect no key Moss;" + lastStroke +
+         "expect key Moss; expect item Coin; expect no shown OpMoss");
     Relaunch();
     Play("expect no shown OpMoss");
 }
