@@ -42,6 +42,7 @@ void RegisterMissionScripts(ComponentRegistry& registry) {
     registry.Add<M7ShoesSound>("M7ShoesSound");
     registry.Add<M7ShowTop>("M7ShowTop");
     registry.Add<M9FirstSound>("M9FirstSound");
+    registry.Add<M9Homecoming>("M9Homecoming");
     registry.Add<OnsetAnim>("OnsetAnim");
     registry.Add<PlayStory>("PlayStory");
     registry.Add<PlayStory2>("PlayStory2");

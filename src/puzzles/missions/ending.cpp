@@ -22,6 +22,7 @@ void Dialogue::Describe(Schema<Dialogue>& schema) {
         .Field("DriveCar", &Dialogue::DriveCar)
         .Field("DoBlack", &Dialogue::DoBlack)
         .Field("m_Text", &Dialogue::m_Text)
+        .Field("m_OnClosingWords", &Dialogue::m_OnClosingWords)
         .Method("FirstClickHeroine", &Dialogue::FirstClickHeroine)
         .Method("HasGiveWater", &Dialogue::HasGiveWater)
         .Method("GameEnd", &Dialogue::GameEnd)
@@ -85,6 +86,7 @@ void Dialogue::playText(const std::string&) {
     const std::string closingWords = LanguageManager::Instance().GetText("2051");
     m_Text->SetEnabled(true);
     m_Text->SetText(closingWords);
+    m_OnClosingWords.Invoke();
     Save("M9OutDoor");
     GameDataManager::SetHasEndGame(true);
     TweenText(*m_Text, closingWords, 2).OnComplete(*this, [this] {

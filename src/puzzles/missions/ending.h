@@ -33,6 +33,7 @@ private:
     Ref<Node> DriveCar;
     Ref<TweenAnimation> DoBlack;  // on a black image
     Ref<Text> m_Text;
+    Event m_OnClosingWords;
 };
 
 }  // namespace lantern

@@ -54,6 +54,28 @@ void M9FirstSound::BtnLight() {
     if (red && yellow) Save("LightTwoLantern");
 }
 
+void M9Homecoming::Describe(Schema<M9Homecoming>& schema) {
+    schema.Field("m_Animator", &M9Homecoming::m_Animator)
+        .Field("m_Mask", &M9Homecoming::m_Mask)
+        .Method("Speak", &M9Homecoming::Speak);
+}
+
+void M9Homecoming::OnEnable() {
+    if (Done("53")) return m_Animator->ShowLastFrame();
+    StartRoutine(PlayWhenLit());
+}
+
+Routine M9Homecoming::PlayWhenLit() {
+    co_await Until([] { return Done("LockM9Light"); });
+    SetTaps({m_Mask}, true);
+    m_Animator->Play("Homecoming");
+}
+
+void M9Homecoming::Speak() {
+    SetTaps({m_Mask}, false);
+    Say("53");
+}
+
 void InterludeAnim::Describe(Schema<InterludeAnim>& schema) {
     schema.Field("blackMask", &InterludeAnim::blackMask).Method("PlayAnim", &InterludeAnim::PlayAnim);
 }

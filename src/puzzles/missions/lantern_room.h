@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "puzzles/missions/script.h"
 
 // The scripts of mission 9, up to the ending.
@@ -31,6 +32,22 @@ private:
     Ref<Image> btn42;
     Ref<Image> BeginMask;
     bool m_Entered = false;
+};
+
+// The clockmaker's return, on the view of Yun's night. It plays once the ninth lantern burns, and again on each visit
+// until its dialogue has been heard out.
+class M9Homecoming : public SceneScript {
+public:
+    static void Describe(Schema<M9Homecoming>& schema);
+
+    void OnEnable() override;
+    void Speak();  // the end of the animation
+
+private:
+    Routine PlayWhenLit();
+
+    Ref<Animator> m_Animator;  // its one state is "Homecoming"
+    Ref<Image> m_Mask;         // takes the taps meanwhile
 };
 
 // A fade from black, for a change of time.
