@@ -43,6 +43,11 @@ void Dialogue::OnEnable() {
     Conceal({Women, Sleep});
 }
 
+// The cup may have been spent just before a quit, with Mei still sitting up.
+void Dialogue::Start() {
+    if (!Done("HasGaveWater")) HasGiveWater();
+}
+
 void Dialogue::FirstClickHeroine() {
     SetTaps({FirstHeroine}, false);
     SayOnce("16", "FirstClickHeroine");

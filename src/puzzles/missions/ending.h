@@ -12,6 +12,7 @@ public:
     static void Describe(Schema<Dialogue>& schema);
 
     void OnEnable() override;
+    void Start() override;
     void FirstClickHeroine();
     void HasGiveWater();
     void GameEnd();

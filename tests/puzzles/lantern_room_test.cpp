@@ -1,0 +1,58 @@
+#include "puzzles/board_test.h"
+#include "shell/saves/game_data_manager.h"
+#include "support/folders.h"
+
+namespace lantern {
+namespace {
+
+// Interrupts the last mission, as the game ships it, in each of its waits.
+class LanternRoomTest : public BoardTest {
+protected:
+    void SetUp() override {
+        m_DataDir.emplace();
+        m_Player.emplace(PlayerOptions{.setup = {.dataDir = m_DataDir->Path(), .contentDir = GameContentDir()}});
+        m_Player->Wait(5);
+        for (const char* setting : {"FirstGame", "HasGuide", "Mission1Finish"}) GameDataManager::SaveSetting(setting, "1");
+        GameDataManager::SaveOperationData("GoMission9VideoAd");
+        GameDataManager::SetLastMission(8);
+    }
+
+    void ContinueWith(std::initializer_list<const char*> keys, std::initializer_list<const char*> items = {}) {
+        for (const char* key : keys) GameDataManager::SaveOperationData(key);
+        for (const char* item : items) GameDataManager::SaveGetBagData(item);
+        Play("restart; tap BtnContinue; expect shown Night");
+    }
+};
+
+TEST_F(LanternRoomTest, TheStoryGoesOnAfterLeavingDuringTheFirstWait) {
+    ContinueWith({});
+    Play("tap BtnMenu; expect shown BtnContinue; wait 5; expect no key GoMission9");
+    Play("tap BtnContinue; talk; expect key 14; tap RustedLantern; talk; expect key 42");
+}
+
+TEST_F(LanternRoomTest, TheHomecomingPlaysAgainAfterAQuitInItsMiddle) {
+    ContinueWith({"GoMission9", "LightRed", "LightYellow", "FirstToPast", "SetM9Board"});
+    GameDataManager::SetGold(20);
+    Play("tap ToThen; tap BtnMirrors; tap BtnSkip; expect key LockM9Light; wait 5; expect no key 53");
+    Play("restart; tap BtnContinue; tap ToThen; talk; expect key 53; tap Cup; expect item M9Water");
+}
+
+TEST_F(LanternRoomTest, MeiWakesAfterAQuitWhileSheSitsUp) {
+    ContinueWith({"GoMission9", "FirstClickHeroine"}, {"M9Water"});
+    Play("tap M9Water; tap WakeMei; expect no item M9Water; expect no key HasGaveWater");
+    Play("restart; tap BtnContinue; talk; expect key HasGaveWater; expect shown MeiAwake; expect no shown MeiAsleep");
+}
+
+TEST_F(LanternRoomTest, TheEndingCanBeReachedAgainAfterARestartAndFromTheTitle) {
+    ContinueWith({"GoMission9", "Rouse", "HasGaveWater", "GameOver", "M9OutDoor"});
+    EXPECT_FALSE(GameDataManager::HasEndGame());
+
+    for (int time = 0; time < 2; ++time) {
+        Play("expect shown BtnMenu; tap BtnDoor; talk; expect no shown BtnMenu; talk; talk; tap BtnBackStart");
+        EXPECT_TRUE(GameDataManager::HasEndGame());
+        Play("tap BtnContinue");
+    }
+}
+
+}  // namespace
+}  // namespace lantern
