@@ -12,7 +12,8 @@ protected:
         m_DataDir.emplace();
         m_Player.emplace(PlayerOptions{.setup = {.dataDir = m_DataDir->Path(), .contentDir = GameContentDir()}});
         m_Player->Wait(5);
-        for (const char* setting : {"FirstGame", "HasGuide", "Mission1Finish"}) GameDataManager::SaveSetting(setting, "1");
+        for (const char* setting : {"FirstGame", "HasGuide", "Mission1Finish"})
+            GameDataManager::SaveSetting(setting, "1");
         GameDataManager::SaveOperationData("GoMission9VideoAd");
         GameDataManager::SetLastMission(8);
     }
@@ -26,14 +27,14 @@ protected:
 
 TEST_F(LanternRoomTest, TheStoryGoesOnAfterLeavingDuringTheFirstWait) {
     ContinueWith({});
-    Play("tap BtnMenu; expect shown BtnContinue; wait 5; expect no key GoMission9");
+    Play("tap BtnMenu; tap BtnHome; expect shown BtnContinue; wait 5; expect no key GoMission9");
     Play("tap BtnContinue; talk; expect key 14; tap RustedLantern; talk; expect key 42");
 }
 
 TEST_F(LanternRoomTest, TheHomecomingPlaysAgainAfterAQuitInItsMiddle) {
     ContinueWith({"GoMission9", "LightRed", "LightYellow", "FirstToPast", "SetM9Board"});
     GameDataManager::SetGold(20);
-    Play("tap ToThen; tap BtnMirrors; tap BtnSkip; expect key LockM9Light; wait 5; expect no key 53");
+    Play("tap ToThen; tap BtnMirrors; tap BtnSkip; tap BtnYes; expect key LockM9Light; wait 5; expect no key 53");
     Play("restart; tap BtnContinue; tap ToThen; talk; expect key 53; tap Cup; expect item M9Water");
 }
 
@@ -43,15 +44,10 @@ TEST_F(LanternRoomTest, MeiWakesAfterAQuitWhileSheSitsUp) {
     Play("restart; tap BtnContinue; talk; expect key HasGaveWater; expect shown MeiAwake; expect no shown MeiAsleep");
 }
 
-TEST_F(LanternRoomTest, TheEndingCanBeReachedAgainAfterARestartAndFromTheTitle) {
+TEST_F(LanternRoomTest, TheEndingCanBeReachedAgainAfterARestartAndLeadsToTheReset) {
     ContinueWith({"GoMission9", "Rouse", "HasGaveWater", "GameOver", "M9OutDoor"});
-    EXPECT_FALSE(GameDataManager::HasEndGame());
-
-    for (int time = 0; time < 2; ++time) {
-        Play("expect shown BtnMenu; tap BtnDoor; talk; expect no shown BtnMenu; talk; talk; tap BtnBackStart");
-        EXPECT_TRUE(GameDataManager::HasEndGame());
-        Play("tap BtnContinue");
-    }
+    Play("tap BtnDoor; talk; expect no shown BtnMenu; talk; talk; tap BtnBackStart");
+    Play("tap BtnContinue; expect shown NewGame/BtnYes");
 }
 
 }  // namespace
