@@ -32,6 +32,7 @@ public:
 
     AssetRequestEnum requestType = AssetRequestEnum::Builtin;
     std::string cdnUrl_AppRemote;
+    float downloadTimeoutSeconds = 30;
     bool ShowLog = false;
     bool IsWebGLEditorLocalRes = false;
 

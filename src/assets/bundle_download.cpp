@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "assets/asset_config.h"
 #include "core/crypto/digest.h"
 #include "engine/application.h"
 #include "engine/application_setup.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr std::string_view kFileScheme = "file://";
 
 }  // namespace
+
+HttpQuery DownloadQuery(std::string url) {
+    return {.url = std::move(url), .timeoutSeconds = AssetConfig::Instance().downloadTimeoutSeconds};
+}
 
 AssetBundlePtr StoreDownload(const std::string& bytes, const std::string& md5, const std::filesystem::path& file) {
     const std::string label = "The download of " + file.filename().string();
@@ -35,7 +40,7 @@ BundleWebRequest::BundleWebRequest(const std::string& address)
 
 BundleWebRequest::BundleWebRequest(std::string url, const std::string& version, std::string md5)
     : m_File(App().Setup().dataDir / "webCache" / Core::Md5Hex(version)), m_Md5(std::move(md5)) {
-    m_Download.emplace(HttpQuery{.url = std::move(url), .timeoutSeconds = kDownloadTimeoutSeconds});
+    m_Download.emplace(DownloadQuery(std::move(url)));
 }
 
 void BundleWebRequest::Send() {

@@ -9,7 +9,8 @@
 
 namespace lantern::Kestrin::Asset {
 
-inline constexpr float kDownloadTimeoutSeconds = 30;
+// The GET of a bundle, with the loader's time-out.
+HttpQuery DownloadQuery(std::string url);
 
 // Writes downloaded bytes to `file` and opens that. Null, with an error line and the old file untouched, when they are
 // no bundle, do not have the MD5 (if one is given) or cannot be written.

@@ -14,13 +14,17 @@ void AssetRequest_AppRemote::Create(const std::string& name, bool isShowLoadUI, 
 }
 
 void AssetRequest_AppRemote::MakeWebRequest() {
-    m_WebRequest.emplace(
-        HttpQuery{.url = AssetUtility::GetRemoteUrl(realName), .timeoutSeconds = kDownloadTimeoutSeconds});
+    m_WebRequest.emplace(DownloadQuery(AssetUtility::GetRemoteUrl(realName)));
 }
 
 void AssetRequest_AppRemote::LoadAB() {
     const bool stale = !md5.empty() && md5 != Preferences::Instance().GetString(AssetUtility::GetCacheKey(abName));
-    if (!stale && OpenIfPresent(AssetUtility::GetCachePath(abName), "AssetRequest_AppRemote->开始加载缓存AB:")) return;
+    m_IsOpeningCache =
+        !stale && OpenIfPresent(AssetUtility::GetCachePath(abName), "AssetRequest_AppRemote->开始加载缓存AB:");
+    if (!m_IsOpeningCache) LoadPastCache(stale);
+}
+
+void AssetRequest_AppRemote::LoadPastCache(bool stale) {
     if (!stale && OpenIfPresent(AssetUtility::GetAbPath(abName), "AssetRequest_AppRemote->开始加载内部AB:")) return;
     if (!m_WebRequest || state != -1) return;
     Log("AssetRequest_AppRemote->开始加载远端AB:" + realName);
@@ -51,6 +55,12 @@ bool AssetRequest_AppRemote::isError() {
 
 void AssetRequest_AppRemote::Poll() {
     if (!isDone()) return;
+    if (std::exchange(m_IsOpeningCache, false) && !m_AbRequest->Value()) {
+        // The cached copy is damaged.
+        m_AbRequest.reset();
+        MakeWebRequest();
+        return LoadPastCache(false);
+    }
     if (!isError() || !isCanReLoad) return Finish();
     state = -1;
     ReLoad();

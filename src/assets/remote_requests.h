@@ -20,12 +20,14 @@ public:
 private:
     void Poll() override;
     void MakeWebRequest();
+    void LoadPastCache(bool stale);
     bool OpenIfPresent(const std::filesystem::path& file, const std::string& announcement);
     void KeepDownload();
 
     std::optional<BundleOpenRequest> m_AbRequest;
     std::optional<WebRequest> m_WebRequest;
     int m_ReLoadCount = 1;
+    bool m_IsOpeningCache = false;
 };
 
 // Fetches a bundle the way a web player does: by address, from the content server if there is one.

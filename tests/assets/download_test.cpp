@@ -76,6 +76,29 @@ TEST_P(DownloadTest, ABadDownloadIsNeitherUsedNorKeptAndSparesTheOldCopy) {
     EXPECT_EQ(m_Server.Requests().size(), 4u);
 }
 
+TEST_P(DownloadTest, ADamagedCopyIsFetchedAgain) {
+    m_Server.Answer("*", {.body = m_New});
+    Launch(m_New);
+    ASSERT_EQ(LoadNote(), "new");
+    Launch(m_New);
+    const char* folder = GetParam() == AssetRequestEnum::Remote ? "abRes" : "webCache";
+    resize_file(std::filesystem::directory_iterator(m_DataDir / folder)->path(), m_New.size() - 1);
+    EXPECT_EQ(LoadNote(), "new");
+    EXPECT_TRUE(TakeError("truncated or corrupt"));
+
+    Launch(m_New);
+    EXPECT_EQ(LoadNote(), "new");
+    EXPECT_EQ(m_Server.Requests().size(), 2u);
+}
+
+TEST_P(DownloadTest, ASilentServerEndsTheLoadWithoutABundle) {
+    m_Server.Answer("*", {.hang = true});
+    Launch(m_New);
+    AssetConfig::Instance().downloadTimeoutSeconds = 0.2f;
+    EXPECT_EQ(LoadNote(), "none");
+    EXPECT_TRUE(TakeError("==AssetBundle [news] 未能加载成功!"));
+}
+
 TEST_P(DownloadTest, RetriesAreUpToTheOwnerAndRunOut) {
     const bool isRemote = GetParam() == AssetRequestEnum::Remote;
     const auto loadWithRetries = [&] {

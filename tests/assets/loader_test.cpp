@@ -56,6 +56,26 @@ TEST_F(LoaderTest, TheFiveBundlesLoadOnTheNextFrameAndGiveTypedAssets) {
     EXPECT_FALSE(Asset::GetAssetBundle("sounds") || FindAsset<AudioClip>("bell"));
 }
 
+TEST_F(LoaderTest, EveryAssetOfTheGamesOwnBundlesLoads) {
+    m_Setup.contentDir = GameContentDir();
+    Restart();
+    StartLoader();
+    Asset::LoadABAsync(AssetBundleManager::AllBundleNames());
+    ASSERT_TRUE(RunUntil([] { return !Asset::IsAnyLoading(); }));
+    EXPECT_TRUE(Asset::HasAb("others"));
+
+    for (const auto& [bundle, kind] : {std::pair{"gamedatas", EntryKind::Text},
+                                       {"textures", EntryKind::Sprite},
+                                       {"sounds", EntryKind::Sound},
+                                       {"prefabs", EntryKind::Template}}) {
+        ASSERT_TRUE(Asset::HasAb(bundle)) << bundle;
+        const auto names = Asset::GetAssetBundle(bundle)->Names(kind);
+        EXPECT_FALSE(names.empty()) << bundle;
+        for (const std::string_view name : names)
+            EXPECT_TRUE(Asset::LoadAsset(kind, bundle, std::string(name))) << name;
+    }
+}
+
 TEST_F(LoaderTest, CallersShareOneRequestAndAreAnsweredInOrder) {
     StartLoader();
     Names answers;

@@ -1,6 +1,6 @@
 #include <hb.h>
 
-#include "pack/digest.h"
+#include "core/crypto/digest.h"
 #include "pack/files.h"
 #include "pack/owned.h"
 #include "pack_fixture.h"
@@ -16,7 +16,7 @@ TEST_F(PackTest, BundlesAreNamedByTheirMd5AndRewrittenOnlyWhenChanged) {
     const auto files = [&] {
         std::set<std::pair<fs::path, fs::file_time_type>> found;
         for (const auto& entry : fs::directory_iterator(m_Request.out / kBundleFolder)) {
-            EXPECT_TRUE(entry.path().string().ends_with('_' + Md5(ReadFile(entry.path()))));
+            EXPECT_TRUE(entry.path().string().ends_with('_' + Kestrin::Core::Md5Hex(ReadFile(entry.path()))));
             found.emplace(entry.path(), entry.last_write_time());
         }
         return found;

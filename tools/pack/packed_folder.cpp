@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/crypto/digest.h"
 #include "engine/io/files.h"
-#include "pack/digest.h"
 
 namespace lantern::Packing {
 namespace {
@@ -32,7 +32,7 @@ void PackedFolder::Write(const std::map<std::string, BundleWriter>& bundles, Bun
     std::vector<std::string> fileNames;
     for (const auto& [name, bundle] : bundles) {
         const std::string bytes = bundle.Serialize();
-        const fs::path path = folder / fileNames.emplace_back(fmt::format("{}_{}", name, Md5(bytes)));
+        const fs::path path = folder / fileNames.emplace_back(fmt::format("{}_{}", name, Kestrin::Core::Md5Hex(bytes)));
         ReplaceFile(path, bytes);
         stale.erase(path);
     }

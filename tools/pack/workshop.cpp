@@ -5,8 +5,8 @@
 #include <future>
 #include <mutex>
 
+#include "core/crypto/digest.h"
 #include "engine/io/files.h"
-#include "pack/digest.h"
 #include "pack/files.h"
 
 namespace lantern::Packing {
@@ -60,7 +60,7 @@ std::optional<std::string> Workshop::Recall(const Job& job) const {
     const auto sealed = ReadWholeFile(PathOf(job));
     if (!sealed || sealed->size() < kSealSize) return std::nullopt;
     std::string result = sealed->substr(kSealSize);
-    if (!sealed->starts_with(Md5(result))) return std::nullopt;
+    if (!sealed->starts_with(Kestrin::Core::Md5Hex(result))) return std::nullopt;
     return result;
 }
 
@@ -71,7 +71,7 @@ std::string Workshop::Make(const Job& job) const {
     auto result = Recall(job);
     if (!result) {
         result = job.make();
-        ReplaceFile(PathOf(job), Md5(*result) + *result);
+        ReplaceFile(PathOf(job), Kestrin::Core::Md5Hex(*result) + *result);
     }
     std::error_code ignored;
     std::filesystem::remove(lockPath, ignored);

@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "core/helpers/text.h"
 #include "engine/base/enum_names.h"
 #include "replay/player.h"
 
@@ -17,12 +18,6 @@ namespace {
 using Action = std::function<void(Player&)>;
 
 constexpr std::string_view kBlanks = " \t\r";
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
 
 // A '#' inside a word belongs to the word.
 std::string_view WithoutComment(std::string_view line) {

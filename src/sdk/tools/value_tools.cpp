@@ -1,9 +1,6 @@
 #include <stdexcept>
 
-#include <fmt/format.h>
-#include <openssl/evp.h>
-#include <openssl/md5.h>
-
+#include "core/crypto/digest.h"
 #include "core/crypto/encoding.h"
 #include "core/helpers/colors.h"
 #include "core/log.h"
@@ -15,18 +12,10 @@ namespace {
 
 namespace Core = Kestrin::Core;
 
-std::string Md5Hex(std::string_view bytes) {
-    unsigned char digest[MD5_DIGEST_LENGTH];
-    if (!EVP_Digest(bytes.data(), bytes.size(), digest, nullptr, EVP_md5(), nullptr)) {
-        throw std::runtime_error("MD5 is not available");
-    }
-    return fmt::format("{:02x}", fmt::join(digest, ""));
-}
-
 }  // namespace
 
 std::string md5(std::string_view source) {
-    if (!source.empty()) return Md5Hex(source);
+    if (!source.empty()) return Core::Md5Hex(source);
     Log::w("需要 MD5 的字符串为空");
     return "";
 }
@@ -35,7 +24,7 @@ std::string md5file(const std::string& file) {
     std::error_code error;
     const auto bytes = ReadWholeFile(file, error);
     if (!bytes) throw std::runtime_error("md5file() fail, error:" + error.message());
-    return Md5Hex(*bytes);
+    return Core::Md5Hex(*bytes);
 }
 
 std::string Base64Encode(std::string_view message) {
