@@ -3,8 +3,8 @@
 
 #include <gmock/gmock.h>
 
-#include "playthrough/walkthrough.h"
 #include "shell/saves/game_data_manager.h"
+#include "support/walkthrough.h"
 
 namespace lantern {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<Checkpoint>> CheckpointsOf(int mission) {
     for (const WalkStep& step : Walkthrough()) {
         const int stepMission = step.hint / 100 % 10;
         if (stepMission > mission) break;
-        if (stepMission < mission || step.hint == 1101) {
+        if (stepMission < mission || step.hint == kTutorialStep) {
             game.Play(step);
             continue;
         }

@@ -1,22 +1,18 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "playthrough/walkthrough.h"
 #include "shell/saves/game_data_manager.h"
+#include "support/walkthrough.h"
 
 namespace lantern {
 namespace {
 
-constexpr int kTutorial = 1101;
 constexpr int kScrapeMoss = 1305;  // it uncovers a lock, and leaves that to the next step
 
 TEST(WholeGameTest, TheFullResetLeadsThroughASecondTime) {
     Playthrough game;
     for (const WalkStep& step : Walkthrough()) game.Play(step);
-
-    game.Play("tap BtnContinue\ntap NewGame/BtnYes\nexpect no key GameOver");
-    const WalkStep untutored{kTutorial, {"tap BtnInCar", "tap CarKey", "tap BtnBack", "expect item M1CarKey"}};
-    for (const WalkStep& step : Walkthrough()) game.Play(step.hint == kTutorial ? untutored : step);
+    for (const WalkStep& step : SecondWalkthrough()) game.Play(step);
 }
 
 TEST(WholeGameTest, SkippingEveryLockStillReachesTheEnding) {
@@ -38,7 +34,7 @@ TEST(WholeGameTest, AtEachStepTheShopSellsTheHintForIt) {
     Playthrough game;
     std::size_t steps = 0;
     for (const WalkStep& step : Walkthrough()) {
-        if (step.hint > kTutorial) {
+        if (step.hint > kTutorialStep) {
             Playthrough::FillPurse();
             game.Play(
                 fmt::format("tap BtnHint\ntap BtnNext\nexpect text HintNumber {}\ntap TipsPanel/BtnClose", step.hint));

@@ -173,7 +173,8 @@ void Player::Quit() {
 }
 
 void Player::RunFrame() {
-    App().Frame(kStep);
+    const Action runFrame = [] { App().Frame(kStep); };
+    m_Options.aroundFrame ? m_Options.aroundFrame(runFrame) : runFrame();
     ++m_Frames;
     ThrowLoggedError();
     if (const auto& exit = App().RequestedExit()) {

@@ -22,7 +22,8 @@ struct PlayerOptions {
     ApplicationSetup setup;
     bool restartEachStep = false;
     float patienceSeconds = 20;  // of game time, for something to come within reach or to hold
-    Action prepare;              // as for Launch, at every launch
+    std::function<void(const Action& runFrame)> aroundFrame;  // for those who time or draw each frame
+    Action prepare;                                           // as for Launch, at every launch
 };
 
 // Launches the real game without a window and plays it at a fixed step, with a player's powers and no others. Each

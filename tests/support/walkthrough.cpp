@@ -1,4 +1,4 @@
-#include "playthrough/walkthrough.h"
+#include "support/walkthrough.h"
 
 #include <algorithm>
 #include <fstream>
@@ -55,18 +55,27 @@ std::vector<WalkStep> Walkthrough() {
     return steps;
 }
 
-Playthrough::Playthrough() {
-    Launch();
+std::vector<WalkStep> SecondWalkthrough() {
+    std::vector<WalkStep> steps = Walkthrough();
+    std::ranges::find(steps, kTutorialStep, &WalkStep::hint)->lines = {"tap BtnInCar", "tap CarKey", "tap BtnBack"};
+    steps.insert(steps.begin(), {0, {"tap BtnContinue", "tap NewGame/BtnYes", "expect no key GameOver"}});
+    return steps;
+}
+
+Playthrough::Playthrough(PlayerOptions options) {
+    Launch(std::move(options));
 }
 
 Playthrough::Playthrough(const std::filesystem::path& saves) {
     std::filesystem::copy(saves, Saves(), std::filesystem::copy_options::recursive);
-    Launch();
+    Launch({});
     Play("tap BtnContinue");
 }
 
-void Playthrough::Launch() {
-    m_Player.emplace(PlayerOptions{.setup = {.dataDir = Saves(), .contentDir = GameContentDir()}});
+void Playthrough::Launch(PlayerOptions options) {
+    options.setup.dataDir = Saves();
+    options.setup.contentDir = GameContentDir();
+    m_Player.emplace(std::move(options));
 }
 
 void Playthrough::Play(const std::string& script) {

@@ -20,14 +20,19 @@ struct WalkStep {
     std::vector<std::string> lines;
 };
 
-// The whole game, from the walks in this folder.
+inline constexpr int kTutorialStep = 1101;
+
+// The whole game, from the walks in tests/playthrough.
 std::vector<WalkStep> Walkthrough();
+
+// The same once more, from the title after the ending: the full reset, and no tutorial.
+std::vector<WalkStep> SecondWalkthrough();
 
 // The real game in a data folder of its own, and someone to play it.
 class Playthrough {
 public:
     // A first launch.
-    Playthrough();
+    explicit Playthrough(PlayerOptions options = {});
     // Continues from a copy of another game's saves.
     explicit Playthrough(const std::filesystem::path& saves);
 
@@ -41,7 +46,7 @@ public:
     const std::filesystem::path& Saves() const { return m_DataDir.Path(); }
 
 private:
-    void Launch();
+    void Launch(PlayerOptions options);
 
     TempDir m_DataDir;
     std::optional<Player> m_Player;
