@@ -6,6 +6,7 @@
 #include "shell/ui/frame_animation.h"
 #include "shell/ui/guide.h"
 #include "shell/ui/image_effects.h"
+#include "shell/ui/sound_effect.h"
 #include "shell/ui/ui_root.h"
 #include "shell/windows/bag.h"
 #include "shell/windows/bar.h"
@@ -44,6 +45,7 @@ void RegisterShell(ComponentRegistry& registry) {
         .Add<PopBase>("PopBase")
         .Add<ScreenAdaptCtrl>("ScreenAdaptCtrl")
         .Add<SetColor>("SetColor")
+        .Add<SoundEffect>("SoundEffect")
         .Add<StoreItem>("StoreItem")
         .Add<TipItem>("TipItem")
         .Add<UIImageAnimation>("UIImageAnimation")

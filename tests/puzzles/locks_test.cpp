@@ -1,4 +1,6 @@
+#include "core/log.h"
 #include "engine/application.h"
+#include "engine/base/platform_log.h"
 #include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "puzzles/board_test.h"
@@ -52,6 +54,26 @@ TEST_F(LockTest, BarButtonsWaitForTheirKeyAndLeaveWithTheBoard) {
     Play("expect no shown BtnSkip; expect no shown BtnReset");
     GameDataManager::SaveOperationData("Hook");
     Play("expect shown BtnSkip; expect shown BtnReset; tap BtnBack; expect no shown BtnSkip; expect no shown BtnReset");
+}
+
+// No network serves a test, so the requests are read from the ad manager's log.
+TEST_F(LockTest, SomeKindsAskForABannerWhileTheyAreOpen) {
+    Log::SetForceOpenLog(true);
+    const auto requests = std::make_shared<std::string>();
+    PlatformLog::Listen(NodeAt("Workshop"), [requests](LogLevel, const std::string& line) {
+        if (line.find("显示 底部横条广告") != line.npos) *requests += "show ";
+        if (line.find("隐藏 底部横条广告") != line.npos) *requests += "hide ";
+    });
+    const auto visit = [&](const std::string& key) {
+        Open("Pop_" + key);
+        *requests += "back ";
+        Play("tap BtnBack");
+        return std::exchange(*requests, {});
+    };
+    for (const char* key :
+         {"Keypad", "LoudStrips", "Sprites", "LitDials", "YinYang", "Badges", "OpenM5box2", "GearGame"})
+        EXPECT_EQ(visit(key), "show back hide ") << key;
+    for (const char* key : {"Strips", "Dials", "Niches"}) EXPECT_EQ(visit(key), "back ") << key;
 }
 
 TEST_F(LockTest, ALateOpeningLeavesAnotherBoardAlone) {

@@ -1,5 +1,6 @@
 #include "puzzles/board_test.h"
 #include "puzzles/operations/tween_operations.h"
+#include "shell/game_manager.h"
 #include "shell/saves/game_data_manager.h"
 
 namespace lantern {
@@ -47,6 +48,16 @@ TEST_F(OperationTest, ALateStepCompletesInAClosedViewAndStaysDone) {
     Relaunch();
     EXPECT_EQ(PositionOf("OpDrawer"), Vec2(0, -80));
     EXPECT_FALSE(Find("OpDrawer").RaycastTarget());
+}
+
+TEST_F(OperationTest, ALateStepCompletesWhenTheMissionIsLeft) {
+    Open("Pop_Altar");
+    Play("tap OpDrawer");
+    EXPECT_FALSE(IsDone("Drawer"));
+    GameManager::Instance().BackToStart();
+    Play("wait 0.1; tap BtnContinue; expect shown Workshop; wait 2; expect key Drawer; tap Coin");
+    EXPECT_EQ(GameDataManager::BagData(), std::vector<std::string>{"Coin"});
+    EXPECT_EQ(PositionOf("OpDrawer"), Vec2(0, -80));
 }
 
 TEST_F(OperationTest, TheFenceBlinksAnInactiveBoardAndCopesWithNone) {

@@ -79,7 +79,7 @@ void RockerPart::SetCell(int column, int row) {
     const auto spacing = static_cast<float>(m_OffsetDis);
     m_RegionPos = m_DefaultPos + spacing * Vec2(column - m_DefaultColIndex, m_DefaultRowIndex - row);
     m_Min = m_RegionPos - spacing * Vec2(column > 0, row < m_RowCount - 1);
-    m_Max = m_RegionPos + spacing * Vec2(column<m_ColCount - 1, row> 0);
+    m_Max = m_RegionPos + spacing * Vec2((column < m_ColCount - 1), (row > 0));
 }
 
 void RockerPart::JumpTo(int column, int row) {

@@ -40,6 +40,7 @@ void SlidingMinigame::Describe(Schema<SlidingMinigame>& schema) {
 
 SlidingBoard SlidingMinigame::StartingBoard() const {
     std::vector<Block> blocks;
+    blocks.reserve(m_Triggers.size());
     for (int index = 0; index < PieceCount(); ++index) blocks.push_back(PieceAt<SlidingPiece>(index).StartingBlock());
     return {{m_SizeX, m_SizeY}, std::move(blocks)};
 }

@@ -1,6 +1,7 @@
 #include "puzzles/operations/tween_operations.h"
 
 #include "core/timers/coroutine_manager.h"
+#include "engine/application.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/graphic_tweens.h"
@@ -84,11 +85,16 @@ void OperationAnim::Describe(Schema<OperationAnim>& schema) {
 
 void OperationAnim::BeginStep() {
     if (std::exchange(m_StepDue, true)) return;
-    const auto finish = [this] {
-        m_StepDue = false;
-        DoStep(Gain::Announced);
-    };
-    CoroutineManager::Instance().DelayStart(kLateStepSeconds, Guarded(*this, finish));
+    CoroutineManager::Instance().DelayStart(kLateStepSeconds, Guarded(*this, [this] { FinishStep(Gain::Announced); }));
+}
+
+// As the game ends the bag may be gone. Nothing is spent yet, so the step is then simply there to do again.
+void OperationAnim::OnDestroy() {
+    if (App().IsRunning()) FinishStep(Gain::Quiet);
+}
+
+void OperationAnim::FinishStep(Gain gain) {
+    if (std::exchange(m_StepDue, false)) DoStep(gain);
 }
 
 void BreakM1FenceOperAnim::Describe(Schema<BreakM1FenceOperAnim>& schema) {

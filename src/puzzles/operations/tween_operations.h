@@ -68,14 +68,17 @@ private:
     std::vector<AnimationInfo> m_AnimInfos;
 };
 
-// Does its step a second and a half after the tap, even if its view has closed by then.
+// Does its step a second and a half after the tap, even if its view has closed by then, or sooner if its scene goes.
 class OperationAnim : public TweenOperation {
 public:
     static void Describe(Schema<OperationAnim>& schema);
 
+    void OnDestroy() override;
+
 private:
     std::vector<AnimationInfo> Steps() const override { return {m_AnimInfos1.begin(), m_AnimInfos1.end()}; }
     void BeginStep() override;
+    void FinishStep(Gain gain);
 
     std::vector<AnimationInfo1> m_AnimInfos1;
     bool m_StepDue = false;
