@@ -26,7 +26,7 @@ std::string GetPlatformName() {
 }
 
 std::filesystem::path GetAbPath(const std::string& fileName) {
-    const std::filesystem::path folder = App().Setup().contentDir / GetPlatformName();
+    std::filesystem::path folder = App().Setup().contentDir / GetPlatformName();
     if (fileName.empty()) return folder;
     const ABConfig* config = AssetConfig::GetAbConfig(fileName);
     return folder / (config ? config->RealName : fileName);

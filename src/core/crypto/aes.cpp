@@ -39,7 +39,7 @@ public:
         Check(EVP_CipherUpdate(m_Context.get(), WritableBytes(output), &body, Bytes(input), ByteCount(input)));
         Check(EVP_CipherFinal_ex(m_Context.get(), WritableBytes(output) + body, &tail),
               "the key is wrong or the text was changed");
-        output.resize(static_cast<std::size_t>(body + tail));
+        output.resize(static_cast<std::size_t>(body) + tail);
         return output;
     }
 

@@ -22,6 +22,7 @@ std::int64_t ToRandomValue(const std::vector<std::int64_t>& list) {
 
 std::int64_t ToRandomValue(const std::vector<std::string>& list) {
     std::vector<std::int64_t> numbers;
+    numbers.reserve(list.size());
     for (const std::string& text : list) numbers.push_back(ToLong(text));
     return ToRandomValue(numbers);
 }

@@ -44,7 +44,7 @@ std::string CreateTableStatement() {
 // The database's path, after bringing an older database over to it.
 fs::path PlaceDatabase() {
     const fs::path folder = App().Setup().dataDir / "kestrin";
-    const fs::path path = folder / "db" / "data.db";
+    fs::path path = folder / "db" / "data.db";
     if (!fs::exists(path)) Kestrin::Core::FileUtil::CopyFile(folder / "kestrin.db", path, false);
     return path;
 }
