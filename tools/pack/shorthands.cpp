@@ -34,7 +34,7 @@ void AddImage(YamlValue& object) {
     const auto alpha = object.Extract("alpha");
     const auto tap = object.Extract("tap");
     const bool isArea = object.Find("area");
-    const bool isVisible = color || alpha || object.Find("sprite") || object.Find("Image");
+    const bool isVisible = color || alpha || object.Find("sprite") || (object.Find("Image") && !isArea);
     if (!isVisible && !isArea && !(tap && tap->Flag())) return;
 
     auto channels = color ? ReadColor(*color) : std::array<double, 4>{1, 1, 1, isVisible ? 1.0 : 0.0};

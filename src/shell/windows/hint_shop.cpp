@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "sdk/ads/ad_manager.h"
+#include "shell/game_assets.h"
 #include "shell/saves/game_data_manager.h"
 #include "shell/ui/language_manager.h"
 #include "shell/ui/sound_manager.h"
@@ -69,6 +71,7 @@ void Window_AlreadyBuyTip::Init(WindowName name) {
 void Window_AlreadyBuyTip::Open() {
     CoveringWindow::Open();
     ShowTyep();
+    if (const TipsInfo* offer = NextOffer()) Sprite::Prefetch(LoadSprite(offer->picName));
     if (GameDataManager::GetSetttingData("HasGuide", false)) AdManager::Instance()->ShowBannerAd();
 }
 
