@@ -32,6 +32,7 @@ constexpr int kMostTapsInDialogue = 500;
 const std::string kDialogue = "Window_Chat";
 const std::string kTitle = "Window_Start";
 const std::string kContinue = "BtnContinue";
+const std::string kPurchaseMade = "购买成功";  // good news, which the store logs as an error
 
 std::string Unless(bool holds, const char* complaint) {
     return holds ? "" : complaint;
@@ -115,6 +116,7 @@ void Player::Restart() {
 }
 
 void Player::Monkey(unsigned seed, int count) {
+    AllowError(kPurchaseMade);
     std::mt19937 dice(seed);
     const auto roll = [&](std::size_t sides) { return dice() % sides; };
     const auto anywhere = [&] { return (Vec2{roll(1000), roll(1000)} / 1000.0f - 0.5f) * Screen::Size(); };
