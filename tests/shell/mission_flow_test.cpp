@@ -193,6 +193,8 @@ TEST_F(BootTest, ABundleThatFailsToLoadEndsTheGameAndIsNamed) {
     m_Setup.contentDir = content.Path();
     m_App = Launch(m_Setup);
     ASSERT_TRUE(RunUntil([this] { return TakeError("The bundle \"sounds\""); }));
+    EXPECT_TRUE(TakeError("is truncated or corrupt"));
+    EXPECT_TRUE(TakeError("[sounds]"));
     EXPECT_FALSE(GameManager::Instance().IsGameManagerInit());
 }
 
