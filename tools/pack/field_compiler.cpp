@@ -165,7 +165,7 @@ json FieldCompiler::Asset(const YamlValue& written, EntryKind kind) {
 }
 
 std::vector<std::size_t> FieldCompiler::Objects(const YamlValue& written, const FieldType& type) const {
-    const auto found = m_Objects.Find(written.Text(), m_Self, written.Where());
+    auto found = m_Objects.Find(written.Text(), m_Self, written.Where());
     if (!type.component) return found;
     const auto fits = [&](const ComponentSource& component) { return component.type->IsA(*type.component); };
     for (const std::size_t index : found) {

@@ -62,7 +62,7 @@ Tween Tween::Sequence(TweenTarget target) {
 
 template <class Change>
 Tween Tween::With(Change change) const {
-    const Tween self = *this;  // a callback may reassign the handle that this was called on
+    Tween self = *this;  // a callback may reassign the handle that this was called on
     if (const auto state = m_State.lock(); state && state->IsAlive()) change(*state);
     return self;
 }
