@@ -277,7 +277,7 @@ void ShowRewardAd(const AdTable& table, const LookCount& lookCount, ADTYPE adtyp
 void AddAdTypeToListAndShow(const AdTable& table, const LookCount& lookCount, Types list) {
     AdBanner::AddAdTypeToList(table, list);
     // A network that has just had several turns goes last.
-    if (lookCount.count > 1) std::ranges::stable_partition(list, [&](ADTYPE type) { return type != lookCount.type; });
+    if (lookCount.count > 1 && std::erase(list, lookCount.type) > 0) list.push_back(lookCount.type);
     for (const ADTYPE type : list) {
         if (RewardVideoShow(table, type)) return;
     }
