@@ -122,8 +122,8 @@ void Player::Monkey(unsigned seed, int count) {
     const auto anywhere = [&] { return (Vec2{roll(1000), roll(1000)} / 1000.0f - 0.5f) * Screen::Size(); };
     for (int action = 0; action < count; ++action) {
         const Gesture gesture = roll(5) == 0 ? Gesture::Drag : Gesture::Tap;
-        const std::vector<Vec2> targets = roll(8) == 0 ? std::vector<Vec2>() : Sight().Targets(gesture);
-        const Vec2 point = targets.empty() ? anywhere() : targets[roll(targets.size())];
+        const std::optional<Vec2> target = roll(8) == 0 ? std::nullopt : Sight().RandomTarget(gesture, dice);
+        const Vec2 point = target ? *target : anywhere();
         try {
             gesture == Gesture::Tap ? Tap(point) : Drag(point, anywhere() * 0.6f);
         } catch (const ReplayError& error) {

@@ -14,7 +14,9 @@
 namespace lantern {
 namespace {
 
-constexpr int kGridLines = 15;  // odd, so that the middle is among the points
+// Odd, so that the middle is among the points.
+constexpr int kGridLines = 15;
+constexpr int kCoarseGridLines = 3;
 
 bool IsCalled(const Node* node, std::string_view name) {
     const std::size_t slash = name.rfind('/');
@@ -91,7 +93,7 @@ Sight::Aim Sight::AimAt(const std::string& name, Gesture gesture) const {
     if (!std::ranges::any_of(nodes, &Node::IsActiveInHierarchy)) return {std::nullopt, WhyInactive(*nodes.front())};
     Aim aim;
     for (const Node* node : nodes) {
-        if (!aim.point && node->IsActiveInHierarchy()) aim = AimAt(*node, gesture);
+        if (!aim.point && node->IsActiveInHierarchy()) aim = AimAt(*node, gesture, kGridLines);
     }
     return aim;
 }
@@ -107,16 +109,17 @@ std::optional<Sight::WheelTurn> Sight::TurnTowards(const std::string& name) {
     return std::nullopt;
 }
 
-std::vector<Vec2> Sight::Targets(Gesture gesture) const {
+std::optional<Vec2> Sight::RandomTarget(Gesture gesture, std::mt19937& dice) const {
     std::vector<const Node*> receivers;
-    std::vector<Vec2> points;
     for (const Stage::Entry& entry : m_Stage.Entries()) {
         const Node* receiver = entry.graphic->RaycastTarget() ? Receiver(entry.graphic->GetNode(), gesture) : nullptr;
-        if (!receiver || std::ranges::count(receivers, receiver) > 0) continue;
-        receivers.push_back(receiver);
-        if (const Aim aim = AimAt(*receiver, gesture); aim.point) points.push_back(*aim.point);
+        if (receiver && std::ranges::count(receivers, receiver) == 0) receivers.push_back(receiver);
     }
-    return points;
+    std::ranges::shuffle(receivers, dice);
+    for (const Node* receiver : receivers) {
+        if (const Aim aim = AimAt(*receiver, gesture, kCoarseGridLines); aim.point) return aim.point;
+    }
+    return std::nullopt;
 }
 
 std::vector<const Stage::Entry*> Sight::EntriesWithin(const std::string& name) const {
@@ -131,7 +134,7 @@ std::vector<const Stage::Entry*> Sight::EntriesWithin(const std::string& name) c
 
 // A target that answers the gesture must be the one to get it; otherwise a part of it that answers will do; and where
 // none does, any of its graphics.
-Sight::Aim Sight::AimAt(const Node& target, Gesture gesture) const {
+Sight::Aim Sight::AimAt(const Node& target, Gesture gesture, int gridLines) const {
     const auto rank = [&](Graphic& graphic) {
         const Node* receiver = Receiver(graphic.GetNode(), gesture);
         return receiver == &target ? 2 : receiver && receiver->IsWithin(target) ? 1 : 0;
@@ -142,7 +145,7 @@ Sight::Aim Sight::AimAt(const Node& target, Gesture gesture) const {
     }
 
     std::string obstacle;
-    for (const Vec2 point : PointsOver(target)) {
+    for (const Vec2 point : PointsOver(target, gridLines)) {
         Graphic* hit = Hit(point, target);
         if (!hit) continue;
         if (hit->GetNode().IsWithin(target) && rank(*hit) == wanted) return {point, {}};
@@ -151,7 +154,7 @@ Sight::Aim Sight::AimAt(const Node& target, Gesture gesture) const {
     return {std::nullopt, obstacle.empty() ? target.Path() + " takes no taps anywhere on the screen" : obstacle};
 }
 
-std::vector<Vec2> Sight::PointsOver(const Node& target) const {
+std::vector<Vec2> Sight::PointsOver(const Node& target, int gridLines) const {
     std::vector<Vec2> points;
     for (const Stage::Entry& entry : m_Stage.Entries()) {
         if (!entry.graphic->RaycastTarget() || !entry.graphic->GetNode().IsWithin(target)) continue;
@@ -162,9 +165,9 @@ std::vector<Vec2> Sight::PointsOver(const Node& target) const {
         }
         if (bounds.Empty()) continue;
         const auto first = std::ssize(points);
-        for (int cell = 0; cell < kGridLines * kGridLines; ++cell) {
-            const Vec2 steps = Vec2i(cell % kGridLines, cell / kGridLines) - kGridLines / 2;
-            points.push_back(bounds.Center() + bounds.Size() * steps / static_cast<float>(kGridLines));
+        for (int cell = 0; cell < gridLines * gridLines; ++cell) {
+            const Vec2 steps = Vec2i(cell % gridLines, cell / gridLines) - gridLines / 2;
+            points.push_back(bounds.Center() + bounds.Size() * steps / static_cast<float>(gridLines));
         }
         std::ranges::stable_sort(points | std::views::drop(first), {},
                                  [&](Vec2 point) { return Length(point - bounds.Center()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,13 +51,13 @@ public:
     Aim AimAt(const std::string& name, Gesture gesture) const;
     // What brings the object nearer, if it has scrolled out of its list.
     static std::optional<WheelTurn> TurnTowards(const std::string& name);
-    // A point for each thing that would answer the gesture.
-    std::vector<Vec2> Targets(Gesture gesture) const;
+    // A point on any one of the things that would answer the gesture.
+    std::optional<Vec2> RandomTarget(Gesture gesture, std::mt19937& dice) const;
 
 private:
     std::vector<const Stage::Entry*> EntriesWithin(const std::string& name) const;
-    Aim AimAt(const Node& target, Gesture gesture) const;
-    std::vector<Vec2> PointsOver(const Node& target) const;
+    Aim AimAt(const Node& target, Gesture gesture, int gridLines) const;
+    std::vector<Vec2> PointsOver(const Node& target, int gridLines) const;
     Graphic* Hit(Vec2 point, const Node& target) const;
 
     Stage m_Stage;
