@@ -92,6 +92,10 @@ BagItem* Window_Bag::GetItem(const std::optional<ItemInfo>& info, bool floating,
 
     if (floating) {
         SoundManager::Instance().PlayEffect(SoundName::pickup);
+        // The newest item is the last, and the player should see where it lands.
+        RebuildLayout(GetNode());
+        KillTweens(*m_VerticalTrans);
+        m_VerticalTrans->SetAnchoredPosition({m_VerticalTrans->AnchoredPosition().x, ScrolledToEnd()});
         // By the next frame the layout has put the slot in its place.
         CoroutineManager::Instance().DelayStart(1, Guarded(slot, [this, &slot] { FloatingImage(slot); }));
     } else {
@@ -163,8 +167,13 @@ void Window_Bag::RemoveItem(BagItem& slot) {
     slot.GetNode().SetActive(false);
     m_ScroolRect->SetMovement(ScrollMovement::Clamped);
     KillTweens(*m_VerticalTrans);
-    TweenAnchoredY(*m_VerticalTrans, static_cast<float>(m_ItemSpacing * (m_ItemCount - ItemCount)), 0.1f)
-        .OnComplete(*this, [this] { m_ScroolRect->SetMovement(ScrollMovement::Elastic); });
+    TweenAnchoredY(*m_VerticalTrans, ScrolledToEnd(), 0.1f).OnComplete(*this, [this] {
+        m_ScroolRect->SetMovement(ScrollMovement::Elastic);
+    });
+}
+
+float Window_Bag::ScrolledToEnd() const {
+    return static_cast<float>(m_ItemSpacing * std::max(m_ItemCount - ItemCount, 0));
 }
 
 void Window_Bag::Sort() {

@@ -64,6 +64,7 @@ private:
     BagItem& MakeSlot();
     BagItem& FreeSlot();
     void RemoveItem(BagItem& slot);
+    float ScrolledToEnd() const;
     void Sort();
     void FloatingImage(BagItem& slot);
 
