@@ -65,21 +65,22 @@ void TakeUpAgain(Playthrough& game, const WalkStep& step) {
     game.Play("wait 3");
 }
 
-class RoughPlayTest : public testing::TestWithParam<int> {};
-
-TEST_P(RoughPlayTest, EachStepCanBeFinishedAfterAQuitAtAnyOfItsTaps) {
-    for (const auto& checkpoint : CheckpointsOf(GetParam())) {
+// `interrupt` is called right after each tap of each step in turn. It returns false if it had no chance.
+void ExpectEachStepToSurvive(int mission, bool (*interrupt)(Playthrough&)) {
+    int interruptions = 0;
+    for (const auto& checkpoint : CheckpointsOf(mission)) {
         const WalkStep& step = checkpoint->step;
         for (auto last = step.lines.begin(); last != step.lines.end(); ++last) {
             const bool changesNothing =
                 last->starts_with("expect") || last->starts_with("wait") || *last == "tap BtnBack";
             const bool midAnswer = last->starts_with(' ') && last + 1 != step.lines.end() && last[1].starts_with(' ');
             if (changesNothing || midAnswer) continue;
-            SCOPED_TRACE(testing::Message() << "step " << step.hint << ", quitting after: " << *last);
+            SCOPED_TRACE(testing::Message() << "step " << step.hint << ", interrupted after: " << *last);
 
             Playthrough game(checkpoint->saves.Path());
             game.Play(WalkStep{step.hint, {step.lines.begin(), last + 1}});
-            game.Play("restart\ntap BtnContinue");
+            if (!interrupt(game)) continue;
+            ++interruptions;
             Playthrough::FillPurse();
             TakeUpAgain(game, step);
 
@@ -90,6 +91,26 @@ TEST_P(RoughPlayTest, EachStepCanBeFinishedAfterAQuitAtAnyOfItsTaps) {
             EXPECT_THAT(GameDataManager::BagData(), testing::UnorderedElementsAreArray(checkpoint->bagAfter));
         }
     }
+    EXPECT_GT(interruptions, 0);
+}
+
+class RoughPlayTest : public testing::TestWithParam<int> {};
+
+TEST_P(RoughPlayTest, EachStepCanBeFinishedAfterAQuitAtAnyOfItsTaps) {
+    ExpectEachStepToSurvive(GetParam(), [](Playthrough& game) {
+        game.Play("restart\ntap BtnContinue");
+        return true;
+    });
+}
+
+TEST_P(RoughPlayTest, EachStepCanBeFinishedAfterGoingHomeAtAnyOfItsTaps) {
+    ExpectEachStepToSurvive(GetParam(), [](Playthrough& game) {
+        if (!Sight().AimAt("BtnMenu", Gesture::Tap).point) return false;
+        game.Play("tap BtnMenu");
+        EXPECT_TRUE(Attempt(game, "tap Window_Setting/BtnHome"));
+        game.Play("tap BtnContinue");
+        return true;
+    });
 }
 
 // LANTERN_MONKEY_INPUTS makes a longer run of it: that many inputs from each step.

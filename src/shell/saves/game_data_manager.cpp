@@ -4,7 +4,6 @@
 
 #include "core/helpers/text.h"
 #include "core/log.h"
-#include "core/storage/file_manager.h"
 #include "core/storage/json_util.h"
 #include "engine/application.h"
 #include "shell/game_assets.h"
@@ -244,13 +243,13 @@ void GameDataManager::SaveOperationData(const std::string& key, MissionName miss
 
 void GameDataManager::ClearMissionDatas(int missionIndex) {
     const std::string file = EnumName(static_cast<MissionName>(missionIndex));
-    FileManager::DeleteFile(file);
-    FileManager::DeleteFile(file + "Bag");
+    SaveFiles::Delete(file);
+    SaveFiles::Delete(file + "Bag");
 }
 
 void GameDataManager::ResetProgress() {
-    FileManager::DeleteFile(kBagFile);
-    FileManager::DeleteFile(kProgressFile);
+    SaveFiles::Delete(kBagFile);
+    SaveFiles::Delete(kProgressFile);
     Data().m_BagData.emplace();
     DeleteMissionDic();
     Settings().erase("Mission1Finish");

@@ -1,6 +1,7 @@
 #include "shell/saves/save_files.h"
 
 #include <filesystem>
+#include <map>
 
 #include "core/log.h"
 #include "core/storage/file_manager.h"
@@ -13,6 +14,40 @@ namespace {
 
 using StoredValues = SerializationDictionary<std::string, std::string>;
 using StoredList = SerializationList<std::string>;
+
+// Holds what the disk would not take, so that it is still read back, and offers it again with each later write and at
+// the end of the run. The files thus catch up together.
+class Backlog {
+public:
+    ~Backlog() { Flush(); }
+
+    std::string Read(const std::string& file) const {
+        const auto unsaved = m_Unsaved.find(file);
+        return unsaved == m_Unsaved.end() ? FileManager::ReadFile(file) : unsaved->second;
+    }
+
+    void Write(const std::string& file, std::string text) {
+        m_Unsaved[file] = std::move(text);
+        Flush();
+    }
+
+    void Delete(const std::string& file) {
+        m_Unsaved.erase(file);
+        FileManager::DeleteFile(file);
+        if (!FileManager::ReadFile(file).empty()) m_Unsaved[file] = "";
+    }
+
+private:
+    void Flush() {
+        std::erase_if(m_Unsaved, [](const auto& entry) { return FileManager::WriteFile(entry.first, entry.second); });
+    }
+
+    std::map<std::string, std::string> m_Unsaved;
+};
+
+Backlog& Files() {
+    return App().Slot<Backlog>();
+}
 
 void SetAside(const std::string& file) {
     const std::filesystem::path& folder = App().Setup().dataDir;
@@ -34,7 +69,7 @@ std::vector<std::string> ParseList(const std::string& text) {
 template <class Content>
 Content ReadOrComplain(const std::string& file, const std::string& complaint, Content (*parse)(const std::string&)) {
     try {
-        return parse(FileManager::ReadFile(file));
+        return parse(Files().Read(file));
     } catch (const std::exception& failure) {
         Log::e(complaint + failure.what());
         SetAside(file);
@@ -54,7 +89,7 @@ std::vector<std::string> ReadList(const std::string& file, const std::string& co
 }
 
 std::optional<TipData> ReadTips(const std::string& file) {
-    const std::string text = FileManager::ReadFile(file);
+    const std::string text = Files().Read(file);
     if (text.empty()) return std::nullopt;
     try {
         return nlohmann::ordered_json::parse(text).get<TipData>();
@@ -67,7 +102,7 @@ std::optional<TipData> ReadTips(const std::string& file) {
 
 Values ReadOlderValues(const std::string& file, const std::string& complaint) {
     try {
-        return ParseValues(FileManager::ReadFile(file));
+        return ParseValues(Files().Read(file));
     } catch (const std::exception& failure) {
         Log::e(complaint + failure.what());
         return {};
@@ -75,15 +110,19 @@ Values ReadOlderValues(const std::string& file, const std::string& complaint) {
 }
 
 void Write(const std::string& file, Values& values) {
-    FileManager::WriteFile(file, StoredValues(values).ToJson());
+    Files().Write(file, StoredValues(values).ToJson());
 }
 
 void Write(const std::string& file, std::vector<std::string>& list) {
-    FileManager::WriteFile(file, StoredList(list).ToJson());
+    Files().Write(file, StoredList(list).ToJson());
 }
 
 void Write(const std::string& file, const TipData& tips) {
-    FileManager::WriteFile(file, Kestrin::Core::JsonUtil::ToJson(tips));
+    Files().Write(file, Kestrin::Core::JsonUtil::ToJson(tips));
+}
+
+void Delete(const std::string& file) {
+    Files().Delete(file);
 }
 
 }  // namespace lantern::SaveFiles

@@ -8,7 +8,8 @@
 #include "shell/saves/records.h"
 
 // The save files on disk. One that is missing reads as empty. So does a damaged one, which is first set aside under its
-// name plus ".damaged", where no later save overwrites it.
+// name plus ".damaged", where no later save overwrites it. While the folder is full or read-only, what is written
+// is kept in memory, and saved once that is possible again.
 namespace lantern::SaveFiles {
 
 using Values = Dictionary<std::string, std::string>;
@@ -24,5 +25,6 @@ Values ReadOlderValues(const std::string& file, const std::string& complaint);
 void Write(const std::string& file, Values& values);
 void Write(const std::string& file, std::vector<std::string>& list);
 void Write(const std::string& file, const TipData& tips);
+void Delete(const std::string& file);
 
 }  // namespace lantern::SaveFiles
