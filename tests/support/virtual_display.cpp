@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <X11/Xlib.h>
 #include <arpa/inet.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -41,6 +42,19 @@ VirtualDisplay::~VirtualDisplay() {
 
 bool VirtualDisplay::Drive(const std::string& commands) {
     return std::system(("xdotool " + commands).c_str()) == 0;
+}
+
+void VirtualDisplay::PressCloseButton() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) throw std::runtime_error("Cannot reach Xvfb");
+    XEvent event{.xclient = {.type = ClientMessage,
+                             .message_type = XInternAtom(display, "WM_PROTOCOLS", False),
+                             .format = 32,
+                             .data = {.l = {static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False))}}}};
+    int revertTo = 0;
+    XGetInputFocus(display, &event.xclient.window, &revertTo);
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
 }
 
 // The server keeps its screen in an XWD file: a header of big-endian words, a colour table, and the rows.

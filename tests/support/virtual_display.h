@@ -22,6 +22,9 @@ public:
     // Runs xdotool; false if it fails.
     [[nodiscard]] static bool Drive(const std::string& commands);
 
+    // Asks the window that has the focus to close, as a window manager does for its close button.
+    static void PressCloseButton();
+
     // What the screen shows there, as 0xRRGGBB.
     std::uint32_t ColorAt(Vec2i pixel) const;
 
