@@ -5,6 +5,7 @@
 #include "shell/missions/mission_roots.h"
 #include "shell/ui/frame_animation.h"
 #include "shell/ui/guide.h"
+#include "shell/ui/hover_reveal.h"
 #include "shell/ui/image_effects.h"
 #include "shell/ui/sound_effect.h"
 #include "shell/ui/ui_root.h"
@@ -44,6 +45,7 @@ void RegisterShell(ComponentRegistry& registry) {
         .Add<PopAd>("PopAd")
         .Add<PopBase>("PopBase")
         .Add<ScreenAdaptCtrl>("ScreenAdaptCtrl")
+        .Add<HoverReveal>("HoverReveal")
         .Add<SetColor>("SetColor")
         .Add<SoundEffect>("SoundEffect")
         .Add<StoreItem>("StoreItem")

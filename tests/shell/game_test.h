@@ -2,11 +2,21 @@
 
 #include "app/launch.h"
 #include "engine/scene/scene.h"
+#include "replay/player.h"
+#include "replay/script.h"
 #include "shell/game_manager.h"
 #include "support/app_test.h"
 #include "support/folders.h"
 
 namespace lantern {
+
+inline bool IsActive(const char* path) {
+    return Scene::Instance().Find(path) != nullptr;
+}
+
+inline Node& Active(const char* path) {
+    return *Ref(Scene::Instance().Find(path));
+}
 
 // A test in the real boot scene, with the game's windows and the missions of tests/shell/content.
 class GameTest : public AppTest {
@@ -18,9 +28,25 @@ protected:
         m_App = Launch(m_Setup);
         ASSERT_TRUE(RunUntil([] { return GameManager::Instance().IsUIRootInit(); }));
     }
+};
 
-    static bool IsActive(const char* path) { return Scene::Instance().Find(path) != nullptr; }
-    static Node& Active(const char* path) { return *Ref(Scene::Instance().Find(path)); }
+// Plays those missions with a player's taps, from a first launch.
+class PlayTest : public testing::Test {
+protected:
+    PlayTest() { m_Player.ExpectShown("Mission1/Yard"); }
+
+    static PlayerOptions Options(const TempDir& dataDir) {
+        PlayerOptions options;
+        options.setup.dataDir = dataDir.Path();
+        options.setup.contentDir = FixtureDir("shell");
+        options.patienceSeconds = 5;
+        return options;
+    }
+
+    void Play(const std::string& lines) { Script(lines).Run(m_Player); }
+
+    TempDir m_DataDir;
+    Player m_Player{Options(m_DataDir)};
 };
 
 }  // namespace lantern

@@ -4,7 +4,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "game_test.h"
-#include "replay/player.h"
 #include "shell/missions/mission_manager.h"
 #include "shell/saves/game_data_manager.h"
 #include "shell/ui/guide.h"
@@ -15,24 +14,9 @@ namespace lantern {
 
 namespace {
 
-// Plays the fixture's missions with a player's taps, from a first launch.
-class MissionFlowTest : public testing::Test {
+class MissionFlowTest : public PlayTest {
 protected:
-    MissionFlowTest() { m_Player.ExpectShown("Mission1/Yard"); }
-
-    static PlayerOptions Options(const TempDir& dataDir) {
-        PlayerOptions options;
-        options.setup.dataDir = dataDir.Path();
-        options.setup.contentDir = FixtureDir("shell");
-        options.patienceSeconds = 5;
-        return options;
-    }
-
-    static Node& Active(const char* path) { return *Ref(Scene::Instance().Find(path)); }
     static MissionManager& Missions() { return MissionManager::Instance(); }
-
-    TempDir m_DataDir;
-    Player m_Player{Options(m_DataDir)};
 };
 
 // A step that notes when it is initialised.

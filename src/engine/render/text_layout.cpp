@@ -87,6 +87,22 @@ Paragraph BreakLines(const Strip& strip, float maxWidth) {
     return paragraph;
 }
 
+// The same number of lines, as even in length as they can be, so that the last is not a word alone.
+Paragraph Balance(const Strip& strip, Paragraph paragraph) {
+    if (paragraph.lines.size() < 2 || paragraph.splitsWord) return paragraph;
+    constexpr float kPrecision = 0.25f;
+    for (float tooNarrow = 0; paragraph.width - tooNarrow > kPrecision;) {
+        const float width = (tooNarrow + paragraph.width) / 2;
+        Paragraph narrower = BreakLines(strip, width);
+        if (narrower.lines.size() > paragraph.lines.size() || narrower.splitsWord || narrower.width > width) {
+            tooNarrow = width;
+        } else {
+            paragraph = std::move(narrower);
+        }
+    }
+    return paragraph;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(Fonts& fonts, std::string_view text, const TextStyle& style, Vec2 box) {
@@ -106,6 +122,10 @@ TextLayout::TextLayout(Fonts& fonts, std::string_view text, const TextStyle& sty
 
     const int column = static_cast<int>(style.alignment) % 3;
     const int row = static_cast<int>(style.alignment) / 3;
+    if (style.wrap && column == 1) {
+        paragraph = Balance(strip, std::move(paragraph));
+        m_Size.x = paragraph.width * m_FontSize;
+    }
     m_Glyphs = std::move(strip.glyphs);
     m_Carets.resize(strip.edges.size());
     auto glyph = m_Glyphs.begin();

@@ -4,6 +4,8 @@
 
 #include "core/log.h"
 #include "core/timers/coroutine_manager.h"
+#include "engine/application.h"
+#include "engine/render/fonts.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/canvas.h"
@@ -31,8 +33,10 @@ Tween Kept(const Tween& tween) {
 
 // The text wraps at the width of its own node.
 void FitAround(Image& background, const Text& text, Vec2 margin) {
-    const float width = std::min(text.PreferredWidth(), text.GetNode().Size().x);
-    background.GetNode().SetSize(Vec2(width, text.PreferredHeight()) + margin);
+    const TextLayout lines(App().Slot<Fonts>(), text.GetText(),
+                           {.fontSize = text.FontSize(), .alignment = TextAnchor::MiddleCenter},
+                           {text.GetNode().Size().x, 0});
+    background.GetNode().SetSize(Vec2(lines.Size().x, text.PreferredHeight()) + margin);
 }
 
 // From black, whatever the cover looks like when it first plays.
