@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "app/launch.h"
 #include "engine/scene/scene.h"
 #include "replay/player.h"
@@ -43,7 +45,11 @@ protected:
         return options;
     }
 
-    void Play(const std::string& lines) { Script(lines).Run(m_Player); }
+    // Lines of docs/replay.md, which semicolons may part.
+    void Play(std::string script) {
+        std::ranges::replace(script, ';', '\n');
+        Script(script).Run(m_Player);
+    }
 
     TempDir m_DataDir;
     Player m_Player{Options(m_DataDir)};

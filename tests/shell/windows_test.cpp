@@ -1,28 +1,36 @@
-#include <algorithm>
+#include <gmock/gmock.h>
 
-#include <gtest/gtest.h>
-
+#include "core/event_center.h"
 #include "engine/base/time.h"
 #include "engine/io/files.h"
-#include "replay/player.h"
-#include "replay/script.h"
+#include "engine/ui/text.h"
+#include "game_test.h"
 #include "shell/saves/game_data_manager.h"
+#include "shell/ui/ui_root.h"
+#include "shell/ui/window_manager.h"
 #include "shell/windows/bag.h"
-#include "support/folders.h"
-#include "support/temp_dir.h"
+#include "shell/windows/bar.h"
+#include "shell/windows/chat.h"
+#include "shell/windows/hint_shop.h"
+#include "shell/windows/mission_tips.h"
+#include "shell/windows/pause.h"
+#include "shell/windows/rating.h"
 
 namespace lantern {
 namespace {
 
-// Plays the windows with a player's taps, from a first launch into the yard of tests/shell/content.
-class WindowsTest : public testing::Test {
-protected:
-    // Lines of docs/replay.md, parted by semicolons.
-    void Play(std::string script) {
-        std::ranges::replace(script, ';', '\n');
-        Script(script).Run(m_Player);
-    }
+using testing::ElementsAre;
 
+std::vector<std::string> SlotsInOrder() {
+    std::vector<std::string> names;
+    for (const auto& slot : Active("Rows").Children()) {
+        if (slot->IsActiveSelf()) names.push_back(slot->Name());
+    }
+    return names;
+}
+
+class WindowsTest : public PlayTest {
+protected:
     void EarnGold() {
         Play("tap BtnStore; tap BtnFreeGold; tap BtnYes; expect shown Countdown; expect no shown Countdown");
         Play("tap Window_Store/BtnClose");
@@ -44,9 +52,6 @@ protected:
         Play("tap TipsPanel/BtnClose; tap BtnMenu; tap BtnSound; tap BtnLanguage; expect text LanguageName Deutsch");
         Play("tap Window_Setting/BtnClose");
     }
-
-    TempDir m_DataDir;
-    Player m_Player{{.setup = {.dataDir = m_DataDir.Path(), .contentDir = FixtureDir("shell")}}};
 };
 
 TEST_F(WindowsTest, AllThatThePlayerDidIsThereAfterARestart) {
@@ -85,6 +90,12 @@ TEST_F(WindowsTest, HintsArePagedWithinTheListAndBoughtPastItsEnd) {
 
     Play("tap BtnHint; expect text HintNumber 1002; tap BtnPrevious; expect text HintNumber 1001");
     Play("expect no shown BtnPrevious; tap BtnNext; expect text HintNumber 1002; expect text Window_Common/Gold 1");
+
+    const auto shop = WindowManager::Instance().GetWindow<Window_AlreadyBuyTip>();
+    for (int press = 0; press < 5; ++press) shop->OnBtnNextTouch();
+    Play("tap BtnPrevious; expect text HintNumber 1002");
+    for (int press = 0; press < 5; ++press) shop->OnBtnPreTouch();
+    Play("tap BtnNext; expect text HintNumber 1002");
 }
 
 TEST_F(WindowsTest, OnlyAVideoSeenToItsEndPaysAndOnlyTenADay) {
@@ -109,6 +120,114 @@ TEST_F(WindowsTest, TheBigPictureDoesNothingOnceItsItemHasLeftTheBag) {
 TEST_F(WindowsTest, AFullBagScrollsToShowWhatWasPickedUp) {
     Play("tap TakeHead; tap TakeHead; tap TakeHead; tap TakeHead; tap TakeHead; tap TakeHead; tap TakeNet");
     Play("expect shown Net");
+}
+
+TEST_F(WindowsTest, TheBagClosesUpAndNeverShowsFewerThanFiveSlots) {
+    for (const char* item : {"Head", "Haft", "Axe", "Net", "Rope", "Rope"}) Bag()->GiveItem(item);
+    Bag()->DeleteItem("Haft");
+    EXPECT_THAT(SlotsInOrder(), ElementsAre("Head", "Axe", "Net", "Rope", "Rope"));
+    Bag()->DeleteItem("Head");
+    Bag()->DeleteItem("Axe");
+    Bag()->GiveItem("Haft");
+    EXPECT_THAT(SlotsInOrder(), ElementsAre("Net", "Rope", "Rope", "Haft", "EmptySlot"));
+}
+
+TEST_F(WindowsTest, AnUnknownItemIsSkippedAndStaysInTheSave) {
+    GameDataManager::SaveGetBagData("Anvil");
+    Play("allow error 没有道具:Anvil; restart; tap BtnContinue; tap TakeHead");
+    EXPECT_EQ(SlotsInOrder().front(), "Head");
+    EXPECT_THAT(GameDataManager::BagData(), ElementsAre("Anvil", "Head"));
+}
+
+TEST_F(WindowsTest, ATapFinishesTheLineBeforeItTurnsToTheNext) {
+    bool closedFirst = false;
+    Window_Chat::GetWindow().StartChat(
+        "3", [&](const std::string&) { closedFirst = !IsActive("Window_Chat"); }, false);
+    m_Player.Wait(0.05f);
+    const Text& line = *Active("Line").GetComponent<Text>();
+    Chat()->Btn_ContentClick();
+    EXPECT_EQ(line.GetText(), "Anyone there?");
+    Chat()->Btn_ContentClick();
+    Play("expect text Line Only me.; talk; expect no key 3");
+    EXPECT_TRUE(closedFirst);
+}
+
+TEST_F(WindowsTest, ASkipNeedsItsWholePriceAndRunsBeforeItIsPaid) {
+    std::vector<int> goldAtSkip;
+    Bar()->ShowSkipBtn(2, [&] { goldAtSkip.push_back(GameDataManager::Gold()); });
+    GameDataManager::SetGold(1);
+    Play("tap BtnSkip; tap BtnYes; tap BtnOk; tap Window_Store/BtnClose");
+    GameDataManager::SetGold(2);
+    Play("tap BtnSkip; tap BtnNo; tap BtnSkip; tap BtnYes");
+    EXPECT_THAT(goldAtSkip, ElementsAre(2));
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+}
+
+TEST_F(WindowsTest, AVideoThatFailsPaysNothing) {
+    Play("tap BtnStore; tap BtnFreeGold; tap BtnYes");
+    K_SDK::EventCenter::SendEvent(K_SDK::EventCenterName::RewardFail);
+    Play("tap BtnCloseAd; wait 4");
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+    EXPECT_EQ(GameDataManager::AdCount(), 0);
+}
+
+TEST_F(WindowsTest, ThePromotionEndsAfterFourHoursOrOnePurchase) {
+    GameDataManager::SaveSetting("InstallTime", std::to_string(Time::UnixSeconds() - 14400 + 5));
+    Play("tap BtnStore; expect text TimeText 00:03; expect no shown Product1");
+    GameDataManager::SaveSetting("InstallTime", std::to_string(Time::UnixSeconds()));
+    Play(R"(restart
+            tap BtnStore
+            allow error 购买成功
+            tap Product1
+            tap BtnConfirmPurchase
+            expect text Window_Store/Purse 15
+            restart
+            tap BtnStore
+            expect no shown Product1)");
+}
+
+TEST_F(WindowsTest, TheRatingReplacesTheVideosAndPaysOnce) {
+    GameDataManager::SaveSetting("BtnApriseOpen", "1");
+    Play(R"(tap BtnStore
+            expect no shown BtnFreeGold
+            tap BtnRate
+            tap BtnYes
+            expect text Window_Store/Purse 2
+            restart
+            tap BtnStore
+            expect no shown BtnRate
+            expect no shown BtnFreeGold)");
+}
+
+TEST_F(WindowsTest, TheIdleFingerWaitsForThirtySecondsWithNoProgressAndNoWindow) {
+    GameDataManager::SaveSetting("HasGuide", "1");
+    Play("wait 20; tap TakeHead; wait 20; tap BtnMenu; wait 20; tap Window_Setting/BtnClose; wait 7");
+    EXPECT_FALSE(IsActive("IdleFinger"));
+    Play("expect shown IdleFinger");
+}
+
+TEST_F(WindowsTest, TheWindowsThatTheGameNeverOpensStillWork) {
+    WindowManager& windows = WindowManager::Instance();
+    GameDataManager::SetGold(1);
+    windows.OpenWindow<Window_Tips>();
+    Play("tap Entries/TipItem; tap BtnYes; expect text Window_Tips/BtnStore 0; tap Looking/BtnClose");
+    Play("tap Entries/TipItem; tap Looking/BtnClose; tap Choosing/BtnClose");
+    windows.OpenWindow<Window_Pause>();
+    Play("tap Window_Pause/BtnClose");
+    windows.OpenWindow<Window_Aprise>();
+    Play("tap BtnNo; expect shown Window_Start");
+}
+
+TEST_F(WindowsTest, AMessageThatWrapsIsSetInEvenLines) {
+    std::string words = "lantern";
+    const auto sizeWithOneMore = [&] {
+        UIRoot::Instance().ShowFloatingText(words += " lantern", true);
+        return Active("Message").Size();
+    };
+    Vec2 oneLine = sizeWithOneMore();
+    Vec2 twoLines;
+    while ((twoLines = sizeWithOneMore()).y == oneLine.y) oneLine = twoLines;
+    EXPECT_LT(twoLines.x, 0.7f * oneLine.x);
 }
 
 }  // namespace
