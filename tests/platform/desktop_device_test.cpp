@@ -45,9 +45,9 @@ protected:
 TEST_F(DesktopDeviceTest, TheSdkStartsOnceAndInOrder) {
     Play("wait 1");
     std::size_t at = 0;
-    for (const char* line : {"===KSDK init", "==本地时间:==", "未发现 TalkingData", "Crash reporting: started",
-                             "===AdManager init", "配置初始成功", "===渠道: C_GooglePlay --渠道ID:40", "===版本:",
-                             "==注册MAX广告插件", "OnRewardedAdLoaded"}) {
+    for (const char* line :
+         {"===KSDK init", "==本地时间:==", "未发现 TalkingData", "Crash reporting: started", "===AdManager init",
+          "配置初始成功", "===渠道: C_GooglePlay --渠道ID:40", "===版本:", "==注册MAX广告插件", "OnRewardedAdLoaded"}) {
         at = m_Log.find(line, at);
         ASSERT_NE(at, m_Log.npos) << line << " is missing or early in\n" << m_Log;
     }

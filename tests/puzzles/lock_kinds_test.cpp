@@ -55,8 +55,7 @@ const Kind kKinds[] = {
     {"Joystick", "drag Knob 20 0; drag Knob 5 60; drag Knob 12 0", "drag Knob -300 0; drag Knob -90 20"},
     {"Stacks", "drag Drum1 150 0; drag Drum1 300 200", "drag Drum1 300 0; drag Drum0 300 0"},
     {"Chess", "tap T0; tap T5", "tap T2; tap T3"},
-    {"LockM2Dagger",
-     "tap Boss; tap Star0; tap Star4; tap Boss; tap Star3; tap Star0; tap Star2; talk; expect key 25",
+    {"LockM2Dagger", "tap Boss; tap Star0; tap Star4; tap Boss; tap Star3; tap Star0; tap Star2; talk; expect key 25",
      "tap Boss; tap Star0; tap Star4; tap Star3; tap Star0; tap Star1; talk; expect key 26"},
 };
 

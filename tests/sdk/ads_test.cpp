@@ -77,7 +77,6 @@ TEST_F(AdsTest, NotificationsFromAnotherThreadReachTheMainOneInOrder) {
             network.listener.notified({AdKind::Rewarded, what});
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-
     });
     ASSERT_TRUE(RunUntil([&] { return m_Heard.size() == 2; }));
     EXPECT_THAT(m_Heard, ElementsAre("paid", "closed"));
