@@ -113,7 +113,7 @@ TEST_P(RoughPlayTest, EachStepCanBeFinishedAfterGoingHomeAtAnyOfItsTaps) {
     });
 }
 
-// LANTERN_MONKEY_INPUTS makes a longer run of it: that many inputs from each step.
+// LANTERN_MONKEY_INPUTS makes a longer run of it: that many inputs from each step. --gtest_random_seed varies them.
 TEST_P(RoughPlayTest, RandomInputFromEachStepLogsNoError) {
     const char* wanted = std::getenv("LANTERN_MONKEY_INPUTS");
     const int inputs = wanted ? std::atoi(wanted) : 40;
@@ -122,7 +122,8 @@ TEST_P(RoughPlayTest, RandomInputFromEachStepLogsNoError) {
         Playthrough game(checkpoint->saves.Path());
         for (int done = 0; done < inputs; done += betweenRestarts) {
             SCOPED_TRACE(testing::Message() << "step " << checkpoint->step.hint << ", after " << done << " inputs");
-            game.GetPlayer().Monkey(checkpoint->step.hint * 100'000 + done, betweenRestarts);
+            const int seed = checkpoint->step.hint * 100'000 + done + GTEST_FLAG_GET(random_seed);
+            game.GetPlayer().Monkey(seed, betweenRestarts);
             game.Play("restart\ntap BtnContinue");
         }
     }
