@@ -1,6 +1,7 @@
 #include "shell/windows/chat.h"
 
 #include "core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/characters.h"
@@ -21,6 +22,10 @@ namespace {
 constexpr int kRightSpeaker = 3001;
 constexpr Color kListenerTint{0.2f, 0.2f, 0.2f, 1};
 constexpr Color kUnseen = kWhite.WithAlpha(0);
+
+SpritePtr Portrait(int speaker) {
+    return LoadSprite(std::to_string(speaker));
+}
 
 }  // namespace
 
@@ -77,6 +82,9 @@ Window_Chat* Window_Chat::StartChat(const std::string& paragraphId, FinishedCall
         return nullptr;
     }
 
+    for (const std::string& lineId : m_TextsId) {
+        if (const int speaker = GameDataManager::ChatMan(lineId); speaker > 0) Sprite::Prefetch(Portrait(speaker));
+    }
     m_FinishedCallBack = std::move(finishedCallBack);
     m_ParagraphId = paragraphId;
     m_IsSave = isSave;
@@ -143,7 +151,7 @@ void Window_Chat::SetContentText() {
 
 void Window_Chat::ShowSpeaker(std::size_t slot, int speaker, const std::string& name) {
     m_ChNameTexts[slot]->SetText(name);
-    m_ChImages[slot]->SetSprite(LoadSprite(name.empty() ? "Mask_a" : std::to_string(speaker)));
+    m_ChImages[slot]->SetSprite(name.empty() ? LoadSprite("Mask_a") : Portrait(speaker));
     m_ChImages[slot]->SetNativeSize();
 
     Node& backdrop = m_ChNameBgTrans[slot]->GetNode();
