@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/io/files.h"
+#include "shell/saves/save_files.h"
 #include "support/walkthrough.h"
 
 namespace lantern {
@@ -34,22 +35,32 @@ private:
     sighandler_t m_Handler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+// Holds the test to the files' permissions, which root is otherwise above.
+class Unprivileged {
+public:
+    Unprivileged() { setfsuid(kNobody); }  // only root may, and only root needs to
+    ~Unprivileged() { setfsuid(geteuid()); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+};
+
 class ReadOnlyFolder {
 public:
     static constexpr const char* kComplaint = "Permission denied";
 
     explicit ReadOnlyFolder(fs::path folder) : m_Folder(std::move(folder)) {
-        constexpr uid_t kNobody = 65534;
         fs::permissions(m_Folder, fs::perms{0555});
-        setfsuid(kNobody);  // only root may, and only root needs to
+        m_User.emplace();
     }
     ~ReadOnlyFolder() {
-        setfsuid(geteuid());
+        m_User.reset();
         fs::permissions(m_Folder, fs::perms::owner_all);
     }
 
 private:
     fs::path m_Folder;
+    std::optional<Unprivileged> m_User;
 };
 
 std::map<fs::path, std::optional<std::string>> FilesIn(const fs::path& folder) {
@@ -95,6 +106,22 @@ TYPED_TEST(BadFolderTest, TheGamePlaysOnAndTheSavesCatchUpLater) {
 
     this->m_Game.Play("restart\ntap BtnContinue\nexpect key CleanM3Moss\nexpect item M1Shovel");
     this->PlayUpTo(1401);
+}
+
+using UnreadableSaveTest = BadFolderTest<ReadOnlyFolder>;
+
+TEST_F(UnreadableSaveTest, IsKeptAsideAndNotOverwritten) {
+    const fs::path& folder = m_Game.Saves();
+    PlayUpTo(1104);
+    const auto bag = ReadWholeFile(folder / "BagData");
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(folder / "BagData", fs::perms::none);
+    {
+        const Unprivileged user;
+        EXPECT_THAT(SaveFiles::ReadList("BagData", ""), testing::IsEmpty());
+    }
+    fs::permissions(folder / "BagData.damaged", fs::perms::owner_read);
+    EXPECT_EQ(ReadWholeFile(folder / "BagData.damaged"), bag);
 }
 
 }  // namespace

@@ -15,6 +15,21 @@ namespace {
 using StoredValues = SerializationDictionary<std::string, std::string>;
 using StoredList = SerializationList<std::string>;
 
+void SetAside(const std::string& file) {
+    const std::filesystem::path& folder = App().Setup().dataDir;
+    std::error_code error;
+    std::filesystem::rename(folder / file, folder / (file + ".damaged"), error);
+    if (error) Log::e("The damaged file " + file + " cannot be kept: " + error.message());
+}
+
+// A file that cannot be read would pass for an empty one and be overwritten.
+std::string ReadOrSetAside(const std::string& file) {
+    std::string text = FileManager::ReadFile(file);
+    std::error_code error;
+    if (text.empty() && std::filesystem::file_size(App().Setup().dataDir / file, error) > 0 && !error) SetAside(file);
+    return text;
+}
+
 // Holds what the disk would not take, so that it is still read back, and offers it again with each later write and at
 // the end of the run. The files thus catch up together.
 class Backlog {
@@ -23,7 +38,7 @@ public:
 
     std::string Read(const std::string& file) const {
         const auto unsaved = m_Unsaved.find(file);
-        return unsaved == m_Unsaved.end() ? FileManager::ReadFile(file) : unsaved->second;
+        return unsaved == m_Unsaved.end() ? ReadOrSetAside(file) : unsaved->second;
     }
 
     void Write(const std::string& file, std::string text) {
@@ -47,13 +62,6 @@ private:
 
 Backlog& Files() {
     return App().Slot<Backlog>();
-}
-
-void SetAside(const std::string& file) {
-    const std::filesystem::path& folder = App().Setup().dataDir;
-    std::error_code error;
-    std::filesystem::rename(folder / file, folder / (file + ".damaged"), error);
-    if (error) Log::e("The damaged file " + file + " cannot be kept: " + error.message());
 }
 
 Values ParseValues(const std::string& text) {
