@@ -28,6 +28,8 @@ constexpr Detour kDetours[] = {
 
 // Taken in place of the step.
 constexpr Detour kVariants[] = {
+    // A quit before Yun has spoken.
+    {1311, "tap M2Spikes\ntap LoosePlank\nrestart\ntap BtnContinue\ntalk\nexpect key AlreadyChat5\ntap ToM4\ntalk"},
     {1405,
      "tap BtnDoor\ntap M1GreenBadge\ntap Socket3\ntap M2BlueBadge\ntap Socket2\ntap M3RedBadge\ntap Socket1\n"
      "tap M1PurpleBadge\ntap Socket0\ntalk"},

@@ -46,7 +46,9 @@ TEST_F(LanternRoomTest, MeiWakesAfterAQuitWhileSheSitsUp) {
 
 TEST_F(LanternRoomTest, TheEndingCanBeReachedAgainAfterARestartAndLeadsToTheReset) {
     ContinueWith({"GoMission9", "Rouse", "HasGaveWater", "GameOver", "M9OutDoor"});
-    Play("tap BtnDoor; talk; expect no shown BtnMenu; talk; talk; tap BtnBackStart");
+    Play("tap BtnDoor; talk; expect no shown BtnMenu; talk; talk");
+    EXPECT_TRUE(Find("LeftPortrait").Enabled()) << "the last words hide it only for themselves";
+    Play("tap BtnBackStart");
     Play("tap BtnContinue; expect shown NewGame/BtnYes");
 }
 

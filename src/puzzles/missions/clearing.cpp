@@ -59,6 +59,7 @@ Routine M2ShowTop::RemarkOnCliff() {
 }
 
 void M2ShowTop::BackFromCliff() {
+    if (!IsActiveAndEnabled()) return;  // leaving the mission closes the cliff too
     if (Done(kLit) && !Done(kDoused)) StartLoop(SoundName::ignition);
 }
 

@@ -86,6 +86,7 @@ void Dialogue::Drive(const std::string&) {
 }
 
 void Dialogue::playText(const std::string&) {
+    Chat()->SetLeftSpeakerEnabled(true);
     Music(SoundName::bgm);
     Sound(SoundName::lastroom);
     const std::string closingWords = LanguageManager::Instance().GetText("2051");

@@ -24,6 +24,7 @@ void AllGameComplete::Start() {
     yang->GetNode().SetActive(false);
     Reveal({toM9});
     SetTaps({toM9}, true);
+    if (!Done("47")) Say("47");  // he left while the gate opened
 }
 
 void AllGameComplete::allGameComplete() {

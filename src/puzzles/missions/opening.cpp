@@ -73,7 +73,7 @@ void BeginGame::ShowDrive() {
 
 Routine BeginGame::FirstDialogue() {
     co_await Seconds(4);
-    Window_Chat::GetWindow().SetLeftSpeakerEnabled(true);  // the ending leaves it off
+    Window_Chat::GetWindow().SetLeftSpeakerEnabled(true);
     Say("1", [this] { CarTurnedOver("1"); });
 }
 

@@ -63,6 +63,16 @@ void GoToM4Chat::Describe(Schema<GoToM4Chat>& schema) {
         .Method("StopSound", &GoToM4Chat::StopSound);
 }
 
+void GoToM4Chat::OnEnable() {
+    if (Done("WoodenBridge")) StartRoutine(SpeakIfUnheard());
+}
+
+// For a player who left while she appeared.
+Routine GoToM4Chat::SpeakIfUnheard() {
+    co_await NextFrame();
+    GoM4Chat();
+}
+
 void GoToM4Chat::PlayGhost() {
     if (!Done("WoodenBridge")) return;
     Music(SoundName::ghostAppearBgm);

@@ -43,11 +43,14 @@ class GoToM4Chat : public SceneScript {
 public:
     static void Describe(Schema<GoToM4Chat>& schema);
 
+    void OnEnable() override;
     void PlayGhost();
     void GoM4Chat();
     void StopSound();
 
 private:
+    Routine SpeakIfUnheard();
+
     Ref<Animator> Ghost;
     Ref<Image> ToM4;
 };
