@@ -1,7 +1,8 @@
 #include "core/component_singleton.h"
 
-#include <ranges>
 #include <vector>
+
+#include "core/helpers/text.h"
 
 namespace lantern::Kestrin::Core {
 namespace {
@@ -27,8 +28,7 @@ void ComponentSingletonCreator::SetIsUnitTestMode(bool value) {
 }
 
 Node* ComponentSingletonCreator::FindSceneObject(std::string_view path, bool build, bool dontDestroy) {
-    std::vector<std::string> names;
-    for (const auto name : std::views::split(path, '/')) names.emplace_back(name.begin(), name.end());
+    const auto names = path.empty() ? std::vector<std::string>() : SplitAt(path, '/');
     return FindSceneObject(nullptr, names, 0, build, dontDestroy);
 }
 

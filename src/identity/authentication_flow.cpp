@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 
 #include "core/build_setting.h"
+#include "core/helpers/text.h"
 #include "core/storage/user_data.h"
 #include "identity/auth_data.h"
 #include "identity/cloud/cos_mgr.h"
@@ -83,12 +83,6 @@ void MergeFetchedRecord(const CosRet&) {
     AuthData::SaveGetCosUserState();
 }
 
-std::vector<std::string> DevicePermissions() {
-    std::vector<std::string> names;
-    for (const auto name : std::views::split(Tools::GetPermisions(), ',')) names.emplace_back(name.begin(), name.end());
-    return names;
-}
-
 }  // namespace
 
 bool isAuth() {
@@ -124,7 +118,7 @@ void ShowPrivacyPop(Action endCall) {
 
     Node& content = RootTransform();
     SetBackdrop(&AuthenticationRoot::SetBgColorBack);
-    Pop_PermissionsRequest::IfNeedOpen(DevicePermissions(), content, consented);
+    Pop_PermissionsRequest::IfNeedOpen(SplitAt(Tools::GetPermisions(), ','), content, consented);
 }
 
 void ShowAuthenticationPop(Action endCall, bool showQuickService) {

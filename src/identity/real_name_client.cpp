@@ -141,7 +141,7 @@ bool Authentication::InitConfig() {
 }
 
 Authentication::ResponseData Authentication::GetResult(const std::string& text) {
-    const Json reply = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json reply = Core::JsonUtil::TryParse(text);
     ResponseData data{.errmsg = text};
     data.errcode = TryParseWhole<int>(TextOf(MemberOf(reply, "errcode"))).value_or(data.errcode);
     if (data.errcode != 0) return data;

@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTag = "ZipHelper";
 constexpr int kBestCompression = 9;
+// A megabyte of archive can stand for a gigabyte.
+constexpr std::size_t kMostUnpackedBytes = std::size_t{256} << 20;
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -70,8 +72,8 @@ std::vector<std::string> EntryNames(const Archive& archive) {
     return names;
 }
 
-// Reading to the end is what checks the CRC-32.
-std::string ReadEntry(const Archive& archive, zip_uint64_t index) {
+// Reading to the end is what checks the CRC-32. What is read is taken off `room`, whatever size the entry claims.
+std::string ReadEntry(const Archive& archive, zip_uint64_t index, std::size_t& room) {
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive.get(), index, 0),
                                                                   &zip_fclose);
     Check(file != nullptr, archive);
@@ -80,7 +82,9 @@ std::string ReadEntry(const Archive& archive, zip_uint64_t index) {
     while (const zip_int64_t count = zip_fread(file.get(), block.data(), block.size())) {
         if (count < 0) throw std::runtime_error(zip_file_strerror(file.get()));
         bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > room) throw std::runtime_error("the archive unpacks to too much");
     }
+    room -= bytes.size();
     return bytes;
 }
 
@@ -89,6 +93,7 @@ void Unpack(const fs::path& zipPath, const fs::path& target, const std::string& 
     const Archive archive = Open(zipPath, ZIP_RDONLY);
     const std::vector<std::string> names = EntryNames(archive);
     std::set<std::string> written;
+    std::size_t room = kMostUnpackedBytes;
     for (std::size_t index = 0; index < names.size(); ++index) {
         const std::string& name = names[index];
         const bool unwanted = Contains(name, "__MACOSX") || Contains(name, ".DS_Store") || Contains(name, ".zip");
@@ -98,7 +103,7 @@ void Unpack(const fs::path& zipPath, const fs::path& target, const std::string& 
         std::string fileName = fs::path(name).filename();
         if (fileName == "Android") fileName = "ZipAndroid";
         fs::create_directories(folder);
-        if (!fileName.empty() && written.insert(name).second) Write(folder / fileName, ReadEntry(archive, index));
+        if (!fileName.empty() && written.insert(name).second) Write(folder / fileName, ReadEntry(archive, index, room));
         if (!Contains(fileName, filter)) break;
     }
 }

@@ -117,6 +117,12 @@ TEST_F(StorageTest, JsonFailuresAreReportedWithoutTheText) {
     EXPECT_TRUE(TakeError("Clone 失败 []--对象转成json字符串 异常--"));
 }
 
+TEST_F(StorageTest, DeepNestingIsRefusedButBracketsInATextAreNot) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    EXPECT_FALSE(UserData::Parse(R"({"idName":"\\","extra":)" + deep + R"(,"tkId":"a"})"));
+    EXPECT_EQ(UserData::Parse(R"({"idName":"\")" + deep + R"("})").value().idName, '"' + deep);
+}
+
 TEST_F(StorageTest, TheIdentityFileIsPrivateAndWrittenOnChange) {
     UserData::GetData().AddTotalTime(0);
     EXPECT_FALSE(fs::exists(UserData::FilePath()));

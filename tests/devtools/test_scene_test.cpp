@@ -64,8 +64,11 @@ protected:
 TEST_F(TestSceneTest, RunsTheIdentityFlowWithATestIdentity) {
     m_Player.Tap("Flow with shortcuts");
     m_Player.Tap("Btn_Test成年");
+    m_Servers.SetVerdicts({1, 1, 0});
     m_Player.Tap("Btn_IDcheck");
+    m_Player.ExpectShown("Device_Progress");
     m_Player.ExpectShown("Pop_Authentication", false);
+    m_Player.ExpectShown("Device_Progress", false);
     EXPECT_TRUE(Authentication_Flow::isAuth());
     m_Player.Tap("Forget the identity");
     m_Player.Tap("Flow from the record");

@@ -44,12 +44,11 @@ private:
     Phone& m_Phone;
 };
 
-// Its id outlasts a reinstall, as a phone's does.
+// Notes the cloud client's failures.
 class WatchedAnalytics : public LoggedAnalytics {
 public:
     explicit WatchedAnalytics(std::vector<std::string>& events) : m_Events(events) {}
 
-    std::string DeviceId() override { return "this phone"; }
     void OnEvent(const std::string& eventId, const AnalyticsParameters& parameters) override {
         if (eventId == "cos_exc") m_Events.push_back(parameters.at(0).first);
     }

@@ -4,6 +4,7 @@
 #include "engine/base/time.h"
 #include "engine/io/resources.h"
 #include "identity/auth_data.h"
+#include "identity/cloud/cos_time.h"
 #include "identity/id_number.h"
 #include "identity/real_name_client.h"
 #include "identity_test.h"
@@ -69,6 +70,12 @@ TEST_F(RealNameTest, TheSettingsHookAsksNothingWhenNobodyNeedsVerifying) {
         AuthData::Forget();
     }
     EXPECT_THAT(m_Servers.Maker().Requests(), testing::IsEmpty());
+}
+
+TEST(ReplyTest, DeepNestingIsNoAnswer) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    EXPECT_EQ(Authentication::GetResult(R"({"errcode":)" + deep + "}").errcode, -1);
+    EXPECT_EQ(CosTime::Kestrin_Parse(R"({"time":)" + deep + "}"), 0);
 }
 
 TEST_F(RealNameTest, PlayReportsFollowTestModeAndTheTestCode) {

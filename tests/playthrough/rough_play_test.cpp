@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/helpers/text.h"
 #include "shell/saves/game_data_manager.h"
 #include "support/walkthrough.h"
 

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "core/helpers/node_search.h"
+#include "core/helpers/text.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/text.h"
 #include "replay/script.h"

@@ -88,6 +88,21 @@ TEST_F(ZipHelperTest, ANameThatLeadsOutsideFailsTheWholeJob) {
     EXPECT_TRUE(Unpacked().empty());
 }
 
+TEST_F(ZipHelperTest, ASmallArchiveCannotFillTheMemory) {
+    const std::string zeros = m_DataDir / "zeros";
+    ASSERT_FALSE(WriteFileAtomically(zeros, ""));
+    fs::resize_file(zeros, 257 << 20);
+    const std::string path = m_DataDir / "bomb.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, "zeros", zip_source_file(archive, zeros.c_str(), 0, 0), 0);
+    zip_set_file_compression(archive, 0, ZIP_CM_DEFLATE, 1);
+    ASSERT_EQ(zip_close(archive), 0);
+
+    ZipHelper::UnZip(path, m_Target, [](bool success, const std::string&) { EXPECT_FALSE(success); });
+    EXPECT_TRUE(TakeError("unpacks to too much"));
+    EXPECT_TRUE(Unpacked().empty());
+}
+
 TEST_F(ZipHelperTest, ADamagedEntryIsNotWritten) {
     const std::string archive = MakeArchive({"save"});
     std::string bytes = *ReadWholeFile(archive);

@@ -51,6 +51,18 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+std::vector<std::string> SplitAt(std::string_view text, char separator) {
+    std::vector<std::string> pieces(1);
+    for (const char character : text) {
+        if (character == separator) {
+            pieces.emplace_back();
+        } else {
+            pieces.back() += character;
+        }
+    }
+    return pieces;
+}
+
 bool IsAllDigits(std::string_view text) {
     return text.find_first_not_of("0123456789") == std::string_view::npos;
 }

@@ -12,6 +12,8 @@ namespace lantern {
 std::string_view Trimmed(std::string_view text);
 // True for empty text too.
 bool IsAllDigits(std::string_view text);
+// Empty pieces are kept, so there is always at least one.
+std::vector<std::string> SplitAt(std::string_view text, char separator);
 
 // As ToLong and ToFloat read them, but nothing for text that is no such number. T is int or std::int64_t.
 template <class T>

@@ -7,6 +7,38 @@
 #include "engine/base/platform_log.h"
 
 namespace lantern::Kestrin::Core {
+namespace {
+
+constexpr int kMostDepth = 100;
+
+bool IsTooDeep(std::string_view json) {
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < json.size() && depth <= kMostDepth; ++at) {
+        const char character = json[at];
+        if (character == '\\') ++at;
+        if (character == '"') inText = !inText;
+        if (inText) continue;
+        if (character == '[' || character == '{') ++depth;
+        if (character == ']' || character == '}') --depth;
+    }
+    return depth > kMostDepth;
+}
+
+}  // namespace
+
+nlohmann::ordered_json JsonUtil::Parse(std::string_view json) {
+    if (IsTooDeep(json)) throw std::invalid_argument("the document is nested too deeply");
+    return nlohmann::ordered_json::parse(json);
+}
+
+nlohmann::ordered_json JsonUtil::TryParse(std::string_view json) {
+    try {
+        return Parse(json);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
 
 std::string JsonUtil::NothingToWrite() {
     PlatformLog::Warning("--------JsonUtil.ToJson object is NULL--------");

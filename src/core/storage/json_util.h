@@ -51,12 +51,17 @@ public:
             return std::nullopt;
         }
         try {
-            return nlohmann::ordered_json::parse(json).get<std::optional<T>>();
+            return Parse(json).get<std::optional<T>>();
         } catch (const std::exception& failure) {
             ReportReadFailure(fileName, failure);
             return std::nullopt;
         }
     }
+
+    // For text from outside: it also throws for nesting so deep that a copy would overflow the stack.
+    static nlohmann::ordered_json Parse(std::string_view json);
+    // Null, and no log line, where that throws.
+    static nlohmann::ordered_json TryParse(std::string_view json);
 
 private:
     static std::string NothingToWrite();

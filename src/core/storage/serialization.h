@@ -36,7 +36,7 @@ public:
 
     static std::optional<SerializationDictionary> FromJson(std::string_view json) {
         if (json.empty()) return std::nullopt;
-        const auto shape = nlohmann::ordered_json::parse(json).get<Shape>();
+        const auto shape = Kestrin::Core::JsonUtil::Parse(json).get<Shape>();
         auto target = std::make_shared<Target>();
         for (std::size_t i = 0; i < std::min(shape.keys.size(), shape.values.size()); ++i) {
             if (target->count(shape.keys[i])) throw std::invalid_argument("a key is listed twice");
@@ -73,7 +73,7 @@ public:
 
     static std::optional<SerializationList> FromJson(std::string_view json) {
         if (json.empty()) return std::nullopt;
-        auto shape = nlohmann::ordered_json::parse(json).get<Shape>();
+        auto shape = Kestrin::Core::JsonUtil::Parse(json).get<Shape>();
         return SerializationList(std::make_shared<std::vector<T>>(std::move(shape.target)));
     }
 

@@ -1,9 +1,8 @@
 #include "devtools/panel/overlay.h"
 
-#include <ranges>
-
 #include <fmt/core.h>
 
+#include "core/helpers/text.h"
 #include "devtools/panel/dev_utility.h"
 #include "devtools/panel/registers.h"
 #include "engine/application.h"
@@ -98,8 +97,8 @@ void DevGUIRenderer::BackMatrix() {
 
 void DevViewMaker::AddContent(const std::string& path, DevItem item) {
     IDevGUIContainer* current = &DevGUIRenderer::root();
-    for (const auto name : std::views::split(path, '/')) {
-        if (!name.empty()) current = &Enter(*current, {name.begin(), name.end()});
+    for (const std::string& name : SplitAt(path, '/')) {
+        if (!name.empty()) current = &Enter(*current, name);
     }
     current->AddContent(std::move(item));
 }

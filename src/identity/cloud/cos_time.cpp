@@ -1,10 +1,9 @@
 #include "identity/cloud/cos_time.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/helpers/text.h"
 #include "core/http/http_client.h"
 #include "core/log.h"
+#include "core/storage/json_util.h"
 #include "engine/base/time.h"
 #include "identity/cloud/cos_args.h"
 #include "identity/cloud/cos_feedback.h"
@@ -30,7 +29,7 @@ int CosTime::Google_Parse(const std::string& text) {
 }
 
 int CosTime::Kestrin_Parse(const std::string& text) {
-    const auto reply = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto reply = Kestrin::Core::JsonUtil::TryParse(text);
     const auto time = reply.find("time");
     if (time == reply.end()) return 0;
     return Google_Parse(time->is_string() ? time->get<std::string>() : time->dump());

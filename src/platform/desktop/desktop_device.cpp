@@ -41,7 +41,8 @@ DesktopHost DesktopHost::System() {
 DesktopSetting DesktopSetting::Load() {
     try {
         const auto json = nlohmann::json::parse(Resources::LoadText("Desktop").value_or("{}"));
-        return {json.value("packageName", ""), json.value("permissions", ""), json.value("interstitials", false)};
+        return {json.value("packageName", ""), json.value("permissions", ""), json.value("interstitials", false),
+                json.value("deviceId", "")};
     } catch (const nlohmann::json::exception& error) {
         PlatformLog::Error(std::string("The setting Desktop cannot be read: ") + error.what());
         return {};

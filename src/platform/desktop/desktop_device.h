@@ -26,6 +26,7 @@ struct DesktopSetting {
     std::string packageName;
     std::string permissions;     // those that the application declares, separated by commas
     bool interstitials = false;  // whether the ad network has any
+    std::string deviceId;        // one that outlasts a reinstall, as a phone's does
 };
 
 // Writes to the log what a phone would have done.

@@ -12,6 +12,7 @@
 namespace lantern {
 
 std::string DesktopSystem::DeviceId() {
+    if (std::string fixed = DesktopSetting::Load().deviceId; !fixed.empty()) return fixed;
     constexpr const char* kKey = "desktopDeviceId";
     Preferences& preferences = Preferences::Instance();
     if (!preferences.HasKey(kKey)) {

@@ -10,7 +10,7 @@ namespace lantern {
 // A computer's side of the system services. It guards nothing with permissions, so it grants each when asked.
 class DesktopSystem : public SystemServices {
 public:
-    // Made up on first use and kept with the player's files; it says nothing of the machine.
+    // Unless the settings fix one, it is made up on first use and kept with the player's files.
     static std::string DeviceId();
 
     void OpenURL(const std::string& url) override;

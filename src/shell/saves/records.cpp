@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/text.h"
 #include "core/storage/json_util.h"
 #include "shell/game_assets.h"
 
@@ -20,18 +21,6 @@ std::vector<std::string> GameData::List(std::size_t index) const {
 GameDatas GameDatas::Load(const std::string& name) {
     const auto text = LoadTableText(name);
     return text ? Kestrin::Core::JsonUtil::FromJson<GameDatas>(*text, name).value_or(GameDatas()) : GameDatas();
-}
-
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-    std::vector<std::string> pieces(1);
-    for (const char character : text) {
-        if (character == separator) {
-            pieces.emplace_back();
-        } else {
-            pieces.back() += character;
-        }
-    }
-    return pieces;
 }
 
 }  // namespace lantern

@@ -75,7 +75,4 @@ struct GameDatas {
     std::vector<GameData> Infos;
 };
 
-// The pieces between the separators; empty text is one empty piece.
-std::vector<std::string> SplitAt(const std::string& text, char separator);
-
 }  // namespace lantern

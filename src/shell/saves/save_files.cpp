@@ -100,7 +100,7 @@ std::optional<TipData> ReadTips(const std::string& file) {
     const std::string text = Files().Read(file);
     if (text.empty()) return std::nullopt;
     try {
-        return nlohmann::ordered_json::parse(text).get<TipData>();
+        return Kestrin::Core::JsonUtil::Parse(text).get<TipData>();
     } catch (const std::exception& failure) {
         Log::i(failure.what());
         SetAside(file);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/text.h"
 #include "core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/schema.h"
