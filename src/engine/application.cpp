@@ -33,6 +33,8 @@ struct Application::State {
         std::unique_ptr<void, void (*)(void*)> value;
     };
 
+    explicit State(ApplicationSetup given) : setup(std::move(given)) {}
+
     ApplicationSetup setup;
     std::recursive_mutex slotMutex;
     std::unordered_map<const void*, void*> slotByKey;

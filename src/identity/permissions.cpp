@@ -11,7 +11,7 @@ const PermissionItem* PermissionCfg::Find(const std::string& key) const {
 }
 
 PermissionEvent::Token PermissionEvent::Add(Handler handler) {
-    const Token token = std::make_shared<const Handler>(std::move(handler));
+    Token token = std::make_shared<const Handler>(std::move(handler));
     Change([&](Handlers& handlers) { handlers.push_back(token); });
     return token;
 }

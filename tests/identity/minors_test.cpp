@@ -53,7 +53,7 @@ TEST_F(MinorsTest, AMinorPlaysInTheEveningHourOfRestDays) {
 }
 
 TEST_F(MinorsTest, NoCalendarStopsAMinorForThatDay) {
-    const std::pair<int, LoopbackServer::Reply> failures[]{{6, {500, "{}"}}, {7, {200, "\xff<html>"}}};
+    const std::pair<int, LoopbackServer::Reply> failures[]{{6, {500, "{}"}}, {7, {200, "\xff\xed\xad\xad<html>"}}};
     for (const auto& [day, reply] : failures) {
         m_Servers.Maker().AnswerInTurn(kCalendarPath, {reply, {200, "{}"}});
         EXPECT_FALSE(IsLetIn(kMinor, day, 20h));

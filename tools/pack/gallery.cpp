@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ranges>
 
 #include "engine/io/bundle_file.h"
 #include "pack/digest.h"
@@ -102,7 +101,8 @@ std::vector<Job> Gallery::Plan() {
 
     Claims names("sprite name");
     for (const auto& [address, layers] : m_Layers) {
-        for (const Layer& layer : layers | std::views::values) {
+        for (const auto& entry : layers) {
+            const Layer& layer = entry.second;
             if (!layer.isSprite) continue;
             m_Diagnostics.Attempt([&] { names.Claim(layer.name, layer.where); });
             m_Sprites.emplace(layer.name, &layer);

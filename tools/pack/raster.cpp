@@ -61,7 +61,7 @@ Raster::Raster(const std::string& excerpt, const Box& window, int width, int hei
     if (std::max(width, height) > kLargestSide) {
         throw ContentError(where, "a picture of {} by {} pixels is too large", width, height);
     }
-    m_Pixels.resize(static_cast<std::size_t>(width * height));
+    m_Pixels.resize(static_cast<std::size_t>(width) * height);
 
     // librsvg makes every filter and every translucent group as large as the outermost viewport, so that one is only
     // the window. The excerpt's own viewport, inside it, keeps percentages meaning what they do in the drawing.

@@ -29,6 +29,7 @@ sox -R work/out.wav -C 4 clip.ogg
 
 bool Succeeds(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -109,7 +109,7 @@ Tables::Row Tables::Translations(const std::string& id, const YamlValue& text) {
 
 // A speaker's number is also the id of their name and the name of their portrait; 0 is nobody.
 std::string Tables::Speaker(const YamlValue& speaker) const {
-    const std::string id = std::to_string(speaker.Integer());
+    std::string id = std::to_string(speaker.Integer());
     if (id == "0") return id;
     if (!HasText(id)) throw ContentError(speaker.Where(), "unknown speaker {}: no text has that id", id);
     if (!m_Gallery.Sprites().contains(id)) {

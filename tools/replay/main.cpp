@@ -32,6 +32,7 @@ struct ScratchFolder {
 
 void Play(PlayerOptions options, const std::vector<std::string>& files) {
     std::vector<Script> scripts;
+    scripts.reserve(files.size());
     for (const std::string& file : files) scripts.push_back(Script::FromFile(file));
 
     std::optional<ScratchFolder> scratch;

@@ -1,7 +1,6 @@
 #include "replay/sight.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/screen.h"
 #include "engine/render/material.h"
@@ -169,7 +168,7 @@ std::vector<Vec2> Sight::PointsOver(const Node& target, int gridLines) const {
             const Vec2 steps = Vec2i(cell % gridLines, cell / gridLines) - gridLines / 2;
             points.push_back(bounds.Center() + bounds.Size() * steps / static_cast<float>(gridLines));
         }
-        std::ranges::stable_sort(points | std::views::drop(first), {},
+        std::ranges::stable_sort(points.begin() + first, points.end(), {},
                                  [&](Vec2 point) { return Length(point - bounds.Center()); });
     }
     return points;

@@ -1,6 +1,5 @@
 #include "core/helpers/node_setters.h"
 
-#include <ranges>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -22,8 +21,8 @@ void SetActive(Component* graphic, bool value) {
 }
 
 void RemoveAllChild(Node& node, const Node* exclude, bool isImmediate) {
-    const std::vector<Ref<Node>> children(node.Children().begin(), node.Children().end());
-    for (const Ref<Node>& child : std::views::reverse(children)) {
+    const std::vector<Ref<Node>> children(node.Children().rbegin(), node.Children().rend());
+    for (const Ref<Node>& child : children) {
         if (!child || child.Get() == exclude) continue;
         isImmediate ? child->DestroyNow() : child->Destroy();
     }

@@ -13,7 +13,8 @@ std::u32string DecodeUtf8(std::string_view text) {
         int length = 1;
         for (; length < ones && i < text.size() && leadingOnes(i) == 1; ++length)
             character = character << 6 | (text[i++] & 0x3f);
-        const bool valid = ones == 0 || (ones >= 2 && ones <= 4 && length == ones && character <= 0x10ffff);
+        const bool isCharacter = character <= 0x10ffff && (character < 0xd800 || character > 0xdfff);  // no surrogate
+        const bool valid = ones == 0 || (ones >= 2 && ones <= 4 && length == ones && isCharacter);
         characters.push_back(valid ? character : U'\ufffd');
     }
     return characters;

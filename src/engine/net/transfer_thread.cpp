@@ -99,7 +99,7 @@ private:
     void SetHeaders(const HttpHeaders& headers) {
         const auto add = [this](const std::string& line) { m_Headers = curl_slist_append(m_Headers, line.c_str()); };
         // To libcurl "Name;" is an empty value, and "Name:" withholds a header it would add by itself.
-        for (const auto& [name, value] : headers) add(name + (value.empty() ? ";" : ": " + value));
+        for (const auto& [name, value] : headers) add(value.empty() ? name + ";" : (name + ": ").append(value));
         const auto addUnlessGiven = [&](const char* name, const char* value) {
             const auto isGiven = [&](const auto& header) { return curl_strequal(header.first.c_str(), name); };
             if (std::ranges::none_of(headers, isGiven)) add(fmt::format("{}:{}", name, value));

@@ -8,6 +8,7 @@
 namespace lantern {
 
 constexpr std::uint8_t ToByte(float channel) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is not constexpr
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
 }
 

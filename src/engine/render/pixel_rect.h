@@ -8,7 +8,7 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
-    auto operator<=>(const PixelSize&) const = default;
+    auto operator<=>(const PixelSize&) const = default;  // NOLINT(modernize-use-nullptr): the 0 is the compiler's own
 };
 
 // Whole pixels, counted from the top-left corner. The right and bottom edges lie just outside.

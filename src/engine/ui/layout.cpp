@@ -1,7 +1,6 @@
 #include "engine/ui/layout.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/screen.h"
 #include "engine/scene/scene.h"
@@ -49,7 +48,7 @@ void RebuildLayout(const Node& node) {
     std::vector<LayoutController*> controllers = node.GetComponentsInChildren<LayoutController>();
     std::erase_if(controllers, [](const LayoutController* controller) { return !controller->Enabled(); });
     for (LayoutController* controller : controllers) controller->FitWidths();
-    for (LayoutController* controller : controllers | std::views::reverse) controller->FitHeight();
+    for (auto inner = controllers.rbegin(); inner != controllers.rend(); ++inner) (*inner)->FitHeight();
     for (LayoutController* controller : controllers) controller->Arrange();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/stage.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
@@ -26,13 +26,14 @@ void Stage::Collect(const Node& node, Staging staging) {
             modifier->Modify(staging);
         }
     }
-    for (Entry& entry : m_Entries | std::views::drop(first)) entry.staging = staging;
+    for (Entry& entry : std::span(m_Entries).subspan(first)) entry.staging = staging;
     for (const Node* child : node.Children()) Collect(*child, staging);
 }
 
 std::vector<Graphic*> Stage::Raycast(Vec2 point) const {
     std::vector<Graphic*> hits;
-    for (const auto& [graphic, staging] : m_Entries | std::views::reverse) {
+    for (auto entry = m_Entries.rbegin(); entry != m_Entries.rend(); ++entry) {
+        const auto& [graphic, staging] = *entry;
         if (!graphic->RaycastTarget() || !staging.transform.Invertible()) continue;
         if (staging.clip && !staging.clip->Contains(point)) continue;
         if (graphic->Covers(staging.transform.Inverse().Apply(point))) hits.push_back(graphic);

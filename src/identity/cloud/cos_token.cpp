@@ -35,7 +35,7 @@ bool LeadsToAnotherRecord(const std::string& unionID) {
 
 std::optional<CosArgs> ReadCredential(const HttpRet& ret) {
     if (!ret.isOk()) Log::w(kTag, "tmpkey fail");
-    const auto reply = ret.isOk() ? JsonUtil::FromJson<CosArgs>(ret.text()) : std::nullopt;
+    auto reply = ret.isOk() ? JsonUtil::FromJson<CosArgs>(ret.text()) : std::nullopt;
     if (reply && reply->err_code <= 0 && !reply->secretid.empty() && !reply->secretkey.empty()) return reply;
     Log::w(fmt::format("换取临时密钥失败! error:{0}{1}", ret.msg, reply ? std::to_string(reply->err_code) : ""));
     CosAnalytics::CosExc("CosPostToken", ret.msg);

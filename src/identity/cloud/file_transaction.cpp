@@ -1,6 +1,6 @@
 #include "identity/cloud/file_transaction.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/log.h"
 
@@ -23,7 +23,8 @@ FileTransaction::FileTransaction(fs::path holdingFolder) : m_HoldingFolder(std::
 FileTransaction::~FileTransaction() {
     bool allBack = true;
     std::error_code error;
-    for (const Step& step : m_Steps | std::views::reverse) {
+    std::ranges::reverse(m_Steps);
+    for (const Step& step : m_Steps) {
         if (step.heldAt.empty()) {
             fs::remove(step.path, error);
         } else if (fs::rename(step.heldAt, step.path, error); error) {
