@@ -113,7 +113,7 @@ SqlData::SqlData() {
         if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
     } catch (const std::runtime_error& failure) {
         m_Connection.reset();
-        Log::i(failure.what(), true);
+        Log::i(failure.what());
     }
 }
 
