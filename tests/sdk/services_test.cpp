@@ -3,6 +3,7 @@
 #include "engine/io/preferences.h"
 #include "sdk/analytics/analytics_ga.h"
 #include "sdk/analytics/analyze_init.h"
+#include "sdk/native/native_call_back.h"
 #include "sdk/store/iap_manager.h"
 #include "sdk/tools.h"
 #include "sdk_layer_test.h"
@@ -46,6 +47,25 @@ TEST_F(ServicesTest, TheDevicesMessagesToTheRootReachTheirHandlers) {
     EXPECT_THAT(heard, testing::ElementsAre("two", "one", "privacy", "IDFA ab", "unzipped", "not unzipped"));
     EXPECT_EQ(Preferences::Instance().GetInt("GamePrivacyOk"), 1);
     EXPECT_EQ(Tools::IOSADFA(), "ab");
+}
+
+TEST_F(ServicesTest, TheAdMessagesAreHeardOnlyUnderTheRoot) {
+    NativeCallBack::Create();
+    EXPECT_FALSE(NativeCallBack::Instance() || Scene::Instance().Find("NativeCallBack"));
+
+    KSDK& root = *KSDK::Instance();
+    NativeCallBack::Create();
+    ASSERT_TRUE(NativeCallBack::Instance());
+    EXPECT_EQ(NativeCallBack::Instance()->GetNode().Parent(), &root.GetNode());
+    std::vector<std::string> heard;
+    for (const char* event : {"InterstitialClose", "RewardClose", "RewardComplete"}) {
+        EventCenter::AddEvent(&root, event, [&heard, event](const std::any&) { heard.emplace_back(event); });
+    }
+    for (const char* message : {"RewardCallBack", "RewardClose", "InterstitialClose", "AdLog"}) {
+        ASSERT_TRUE(Scene::Instance().SendMessage("NativeCallBack", message, "note"));
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("RewardComplete", "RewardClose", "InterstitialClose"));
+    EXPECT_TRUE(Logged("[NativeLog]note"));
 }
 
 TEST_F(ServicesTest, OnTheMainlandAnalyticsWaitForTheVerification) {
