@@ -37,9 +37,11 @@ FlowState& State() {
     return App().Slot<FlowState>();
 }
 
+// The root's own event system stays on only in a scene that has none.
 void CreateRoot() {
     State().root = CreateFromResource<AuthenticationRoot>("Prefab/AuthenticationRoot", nullptr);
     State().rootNode = State().root->GetNode();
+    AuthenticationRoot::YieldEventSystem(State().rootNode->Find("EventSystem"));
 }
 
 void InitRoot(Node* rootTrans) {

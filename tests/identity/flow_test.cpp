@@ -104,6 +104,8 @@ TEST_F(FlowTest, APlayerConsentsIsVerifiedAndIsKnownAgainAfterAReinstall) {
 TEST_F(FlowTest, OnlyAWholeRecordIsOfferedAndItCanBeTurnedDown) {
     Launch();
     UserData::GetData().SetIDName(kAdult.name);
+    Flow::Init();
+    EXPECT_EQ(EventSystem::All().size(), 1u);
     Flow::CheckIsAuthentication();
     m_Player->ExpectShown("Pop_Authentication");
     EXPECT_EQ(EventSystem::All().size(), 1u);

@@ -1,7 +1,9 @@
 #include "core/build_setting.h"
+#include "core/event_center.h"
 #include "engine/io/preferences.h"
 #include "sdk/analytics/analytics_ga.h"
 #include "sdk/analytics/analyze_init.h"
+#include "sdk/native/native_call_back.h"
 #include "sdk/store/iap_manager.h"
 #include "sdk/tools.h"
 #include "sdk_layer_test.h"
@@ -22,6 +24,48 @@ TEST_F(ServicesTest, PlayTimeIsCountedAndALostNetworkIsReportedOnceIfAsked) {
     KSDK::Instance()->StartNetWorkCheck = true;
     RunSeconds(10);
     EXPECT_EQ(TimesLogged("Alert: Network error"), 1);
+}
+
+TEST_F(ServicesTest, TheDevicesMessagesToTheRootReachTheirHandlers) {
+    KSDK& root = *KSDK::Instance();
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) { return [&heard, what] { heard.push_back(what); }; };
+    Tools::ShowNativeAlert("title", "message", "one", "two", note("one"), note("two"));
+    root.OnPrivacyCall = note("privacy");
+    root.OnUnZipCallBack = [&](bool success, const std::string& message) {
+        heard.push_back((success ? "unzipped" : "not unzipped") + message);
+    };
+    EventCenter::AddEvent(&root, EventCenterName::IDFA, [&](const std::any& identifier) {
+        heard.push_back("IDFA " + EventCenter::TextOf(identifier));
+    });
+
+    const std::pair<const char*, const char*> messages[] = {
+        {"AlertCallBack", "2"}, {"AlertCallBack", "3"}, {"AlertCallBack", "1"},    {"PrivacyCall", ""},
+        {"IdafCallBack", "ab"}, {"UnZipCallBack", "1"}, {"UnZipCallBack", "true"},
+    };
+    for (const auto& [message, text] : messages) ASSERT_TRUE(Scene::Instance().SendMessage("K_SDK", message, text));
+    EXPECT_THAT(heard, testing::ElementsAre("two", "one", "privacy", "IDFA ab", "unzipped", "not unzipped"));
+    EXPECT_EQ(Preferences::Instance().GetInt("GamePrivacyOk"), 1);
+    EXPECT_EQ(Tools::IOSADFA(), "ab");
+}
+
+TEST_F(ServicesTest, TheAdMessagesAreHeardOnlyUnderTheRoot) {
+    NativeCallBack::Create();
+    EXPECT_FALSE(NativeCallBack::Instance() || Scene::Instance().Find("NativeCallBack"));
+
+    KSDK& root = *KSDK::Instance();
+    NativeCallBack::Create();
+    ASSERT_TRUE(NativeCallBack::Instance());
+    EXPECT_EQ(NativeCallBack::Instance()->GetNode().Parent(), &root.GetNode());
+    std::vector<std::string> heard;
+    for (const char* event : {"InterstitialClose", "RewardClose", "RewardComplete"}) {
+        EventCenter::AddEvent(&root, event, [&heard, event](const std::any&) { heard.emplace_back(event); });
+    }
+    for (const char* message : {"RewardCallBack", "RewardClose", "InterstitialClose", "AdLog"}) {
+        ASSERT_TRUE(Scene::Instance().SendMessage("NativeCallBack", message, "note"));
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("RewardComplete", "RewardClose", "InterstitialClose"));
+    EXPECT_TRUE(Logged("[NativeLog]note"));
 }
 
 TEST_F(ServicesTest, OnTheMainlandAnalyticsWaitForTheVerification) {
