@@ -3,6 +3,8 @@
 #include "core/event_center.h"
 #include "engine/base/time.h"
 #include "engine/io/files.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game_test.h"
 #include "shell/saves/game_data_manager.h"
@@ -204,6 +206,18 @@ TEST_F(WindowsTest, TheIdleFingerWaitsForThirtySecondsWithNoProgressAndNoWindow)
     Play("wait 20; tap TakeHead; wait 20; tap BtnMenu; wait 20; tap Window_Setting/BtnClose; wait 7");
     EXPECT_FALSE(IsActive("IdleFinger"));
     Play("expect shown IdleFinger");
+}
+
+TEST_F(WindowsTest, TheLanguageButtonGoesRoundAllSevenAndTheTitleFollows) {
+    const auto lettering = [] { return Active("Lettering").GetComponent<Image>()->GetSprite()->Name(); };
+    Play("tap BtnMenu");
+    for (const char* name : {"Deutsch", "Русский", "Français", "日本語", "한국어", "简体中文"})
+        Play(std::string("tap BtnLanguage; expect text LanguageName ") + name);
+    Play("tap BtnHome; expect shown Window_Start");
+    EXPECT_THAT(lettering(), testing::EndsWith("-zh"));
+    Play("tap BtnSettings; tap BtnLanguage; expect text LanguageName English; tap Window_Setting/BtnClose");
+    EXPECT_EQ(GameDataManager::Language(), 2);
+    EXPECT_THAT(lettering(), testing::Not(testing::EndsWith("-zh")));
 }
 
 TEST_F(WindowsTest, TheWindowsThatTheGameNeverOpensStillWork) {
