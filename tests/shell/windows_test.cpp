@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "core/event_center.h"
@@ -218,6 +220,26 @@ TEST_F(WindowsTest, TheLanguageButtonGoesRoundAllSevenAndTheTitleFollows) {
     Play("tap BtnSettings; tap BtnLanguage; expect text LanguageName English; tap Window_Setting/BtnClose");
     EXPECT_EQ(GameDataManager::Language(), 2);
     EXPECT_THAT(lettering(), testing::Not(testing::EndsWith("-zh")));
+}
+
+TEST_F(WindowsTest, ThePurseAndTheHintSitClearOfACloseUpsFrameOnEveryScreen) {
+    Play("tap BtnChest; wait 1");
+    for (const Vec2i screen : {Vec2i{1136, 640}, Vec2i{1024, 768}, Vec2i{1280, 592}, Vec2i{2340, 1080}}) {
+        SCOPED_TRACE(screen.x);
+        App().Resize(screen);
+        Play("wait 0.1");
+        // The drawing of the frame leaves some room around its corners.
+        Rect frame = Active("PopFrame").WorldBounds();
+        frame.min += Vec2(20, 22);
+        frame.max -= Vec2(20, 22);
+        EXPECT_TRUE(frame.Intersection(Active("Window_Common/BtnStore").WorldBounds()).Empty());
+        // The hint is round, and its picture just holds its shadow.
+        const Rect hint = Active("BtnHint").WorldBounds();
+        const Vec2 centre = hint.Center();
+        const Vec2 nearest{std::clamp(centre.x, frame.min.x, frame.max.x),
+                           std::clamp(centre.y, frame.min.y, frame.max.y)};
+        EXPECT_GT(Length(centre - nearest), hint.Size().x / 2);
+    }
 }
 
 TEST_F(WindowsTest, TheWindowsThatTheGameNeverOpensStillWork) {
