@@ -83,6 +83,17 @@ TEST_F(AdsTest, NotificationsFromAnotherThreadReachTheMainOneInOrder) {
     EXPECT_EQ(network.rewardedLoads, 2);
 }
 
+TEST_F(AdsTest, TheDevicesRewardReachesTheNewestHandlerInTheNextFrame) {
+    StartScripted();
+    Ads().ShowRewardAd([this](bool) { m_Heard.emplace_back("first"); });
+    Ads().ShowRewardAd([this](bool earned) { m_Heard.emplace_back(earned ? "paid" : "failed"); });
+    Ads().ShowRewardAd2();
+    Ads().NativeRewardComplete("");
+    EXPECT_THAT(m_Heard, ElementsAre());
+    RunFrames();
+    EXPECT_THAT(m_Heard, ElementsAre("paid", "closed"));
+}
+
 TEST_F(AdsTest, FailedLoadsWaitTwiceAsLongUntilOneSucceeds) {
     ScriptedNetwork& network = StartScripted();
     const auto secondsUntilRetry = [&] {

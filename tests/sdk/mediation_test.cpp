@@ -1,3 +1,4 @@
+#include "engine/base/random.h"
 #include "sdk/ads/ad_ctr.h"
 #include "sdk/ads/ad_random_ctr.h"
 #include "sdk/clock/get_server_time.h"
@@ -57,6 +58,11 @@ TEST_F(MediationTest, NoNetworkHasMoreTurnsInARowThanTheLimit) {
 }
 
 TEST_F(MediationTest, BadWeightsAreSkippedAndTheRestDrawnInProportion) {
+    // Each draw seeds the dice from the clock, so the clock must move for the draws to differ.
+    m_Setup.deviceClock = [readings = 0]() mutable {
+        return std::chrono::system_clock::from_time_t(kDeviceTime) + std::chrono::microseconds(37 * ++readings);
+    };
+    Restart();
     AdRandomCtr::InitRandomConfig(R"({"cn": {"key": ["A_GDT", "A_Nobody", 7, "A_VIVO", "A_TTAd", "A_OPPO"],
                                              "value": [3, 1, 1, -1, 1]}})");
     EXPECT_EQ(TimesLogged("Skipped the entry"), 4);
@@ -69,6 +75,16 @@ TEST_F(MediationTest, BadWeightsAreSkippedAndTheRestDrawnInProportion) {
     AdRandomCtr::InitRandomConfig("[not a document");
     EXPECT_TRUE(AdRandomCtr::Weights().cn.empty());
     std::ignore = TakeError("adsdkconfig");
+}
+
+TEST_F(MediationTest, DrawsAtOneReadingOfTheClockAgree) {
+    const AdCandidates even{{{100}, 0, "A_GDT", A_GDT}, {{100}, 1, "A_TTAd", A_TTAd}};
+    const ADTYPE first = AdRandomCtr::GetItemRandom3(even).adtype;
+    const int firstRoll = Random::Int(0, 1'000'000);
+    for (int draw = 0; draw < 40; ++draw) {
+        EXPECT_EQ(AdRandomCtr::GetItemRandom3(even).adtype, first);
+        EXPECT_EQ(Random::Int(0, 1'000'000), firstRoll);
+    }
 }
 
 }  // namespace

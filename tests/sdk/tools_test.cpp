@@ -28,6 +28,16 @@ TEST_F(ToolsTest, TheChannelComesFromTheSettingOrElseThePackageName) {
     }
 }
 
+TEST_F(ToolsTest, TheChannelSettingIsKeptUntilReloadedAndReadsAsGooglePlayWhenMissing) {
+    Resources::OverrideText("KSDK/KSDKSetting", R"({"channelName": "Home"})");
+    EXPECT_EQ(KSDK::ChannelName(), "Home");
+    Resources::OverrideText("KSDK/KSDKSetting", std::nullopt);
+    EXPECT_EQ(KSDK::ChannelName(), "Home");
+    EXPECT_FALSE(Logged("KSDKSetting.json 配置文件错误!"));
+    EXPECT_EQ(KSDKSetting::GetChannelName(true), "GooglePlay");
+    EXPECT_TRUE(Logged("----------Resources/KSDK/KSDKSetting.json 配置文件错误!----------"));
+}
+
 TEST_F(ToolsTest, TheDeviceIdOutlivesItsFilesButNotAForeignCopy) {
     const std::string id = Tools::GetDeviceID();
     EXPECT_EQ(id.size(), 32u);

@@ -23,4 +23,8 @@ float Float(float least, float most) {
     return least + (most - least) * std::uniform_real_distribution<float>()(App().Slot<State>().generator);
 }
 
+void Seed(std::uint64_t seed) {
+    App().Slot<State>().generator.seed(seed);
+}
+
 }  // namespace lantern::Random

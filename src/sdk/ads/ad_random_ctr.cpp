@@ -11,8 +11,11 @@
 #include "core/log.h"
 #include "core/storage/json_util.h"
 #include "engine/application.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "engine/io/resources.h"
 #include "sdk/tools.h"
+#include "sdk/tools/date_time.h"
 
 namespace lantern::K_SDK::AdRandomCtr {
 namespace {
@@ -84,6 +87,14 @@ int LastDraw(const AdCandidates& list, int extraEach = 0) {
     return static_cast<int>(std::clamp<std::int64_t>(sum - 1, 0, std::numeric_limits<int>::max()));
 }
 
+// The low half of the device's local time in ticks of 100 ns since the year 1.
+std::uint32_t LocalTicks() {
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
+    const auto now = Time::DeviceClock();
+    const auto local = std::chrono::duration_cast<Ticks>(now.time_since_epoch() + Time::UtcOffset(now));
+    return static_cast<std::uint32_t>(local.count() + DataTimeExtensionConst::TiksUtc1970);
+}
+
 }  // namespace
 
 const AdWeights& Weights() {
@@ -122,6 +133,8 @@ void InitRandomConfigUrl(const std::string& url) {
 }
 
 ItemRandomObject GetItemRandom3(const AdCandidates& candidates) {
+    // This starts the game's dice over from the clock, for everyone who rolls them next.
+    Random::Seed(LocalTicks());
     std::int64_t draw = Random::Int(0, LastDraw(candidates));
     for (const ItemRandomObject& candidate : candidates) {
         if (0 < draw && draw < candidate.Weight) return candidate;

@@ -43,7 +43,8 @@ const AdWeights& Weights();
 void InitRandomConfig(const std::optional<std::string>& configJson = std::nullopt);
 void InitRandomConfigUrl(const std::string& url);
 
-// A draw that falls on the border between two candidates picks any of them all, with equal chances.
+// A draw that falls on the border between two candidates picks any of them all, with equal chances. It seeds the
+// game's dice from the device's clock first, so two draws within one tick of it agree.
 ItemRandomObject GetItemRandom3(const AdCandidates& candidates);
 
 // These two roll dice of their own, seeded by GetRandomSeed.
