@@ -31,4 +31,8 @@ void HotAir::OnDisable() {
     KillTweens(m_Material);
 }
 
+void ChacaterBase::Describe(Schema<ChacaterBase>& schema) {
+    schema.Field("m_ChacaterName", &ChacaterBase::m_ChacaterName).Field("m_timer", &ChacaterBase::m_timer);
+}
+
 }  // namespace lantern

@@ -31,6 +31,8 @@ enum class ChacaterName {};
 // A character who only counts the time they have been on stage.
 class ChacaterBase : public Component {
 public:
+    static void Describe(Schema<ChacaterBase>& schema);
+
     void Update() override { m_timer += Time::Delta(); }
 
     ChacaterName m_ChacaterName{};

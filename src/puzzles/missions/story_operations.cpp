@@ -15,6 +15,10 @@ void River::CompleteTween() {
     waggle->Play();
 }
 
+void GaveWater::Describe(Schema<GaveWater>& schema) {
+    schema.Extends<OperationAnimaion>().Field("isPlay", &GaveWater::isPlay);
+}
+
 void GaveWater::CompleteTween() {
     OperationAnimaion::CompleteTween();
     isPlay = GameDataManager::GetOpreationData("HasGaveWater");

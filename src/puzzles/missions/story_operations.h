@@ -21,6 +21,8 @@ private:
 // Giving Mei the cup. What she says is the ending's to play.
 class GaveWater : public OperationAnimaion {
 public:
+    static void Describe(Schema<GaveWater>& schema);
+
     void CompleteTween() override;
 
     bool isPlay = false;
