@@ -1,5 +1,7 @@
 #include "engine/render/picture_cache.h"
 
+#include <limits>
+
 #include <malloc.h>
 
 #include "engine/render/sprite.h"
@@ -77,11 +79,19 @@ std::shared_ptr<PictureCache::Picture> PictureCache::Use(const std::shared_ptr<c
 }
 
 bool PictureCache::MakeRoom(std::size_t bytes) {
+    constexpr auto kDecoding = std::numeric_limits<std::uint64_t>::max();
+    // A picture that a worker is decoding is passed over: dropped now, it would still be decoded, for nobody, while
+    // the one that takes its place is decoded too.
+    const auto lastUse = [](const auto& entry) {
+        return entry.second->state == Picture::State::Decoding ? kDecoding : entry.second->lastFrame;
+    };
+    const std::scoped_lock lock(m_Mutex);
     while (m_Bytes + bytes > m_Budget) {
-        const auto oldest =
-            std::ranges::min_element(m_Pictures, {}, [](const auto& entry) { return entry.second->lastFrame; });
+        const auto oldest = std::ranges::min_element(m_Pictures, {}, lastUse);
+        if (oldest == m_Pictures.end()) return false;
         // What the frame before used is probably about to be asked for again.
-        if (oldest == m_Pictures.end() || oldest->second->lastFrame + 1 >= m_Frame) return false;
+        const std::uint64_t last = lastUse(*oldest);
+        if (last == kDecoding || last + 1 >= m_Frame) return false;
         m_Bytes -= BytesOf(oldest->second->size);
         m_Pictures.erase(oldest);
     }
