@@ -2,6 +2,7 @@
 
 #include "core/build_setting.h"
 #include "platform/desktop/logged_reporting.h"
+#include "platform/device.h"
 #include "support/folders.h"
 
 namespace lantern {
