@@ -1,5 +1,7 @@
 #include "identity_test.h"
 
+#include <algorithm>
+
 #include "core/build_setting.h"
 #include "platform/desktop/logged_reporting.h"
 #include "platform/device.h"
