@@ -1,6 +1,7 @@
 #include "frame_meter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/application.h"

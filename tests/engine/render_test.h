@@ -21,6 +21,7 @@ protected:
     // `paint` gives 0xAARRGGBB for a pixel, counted from the top left.
     static SpritePtr MakeSprite(Vec2i size, const std::function<std::uint32_t(int x, int y)>& paint, float border = 0) {
         std::vector<std::uint32_t> pixels;
+        pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
         for (int i = 0; i < size.x * size.y; ++i) pixels.push_back(paint(i % size.x, i / size.x));
         std::uint8_t* encoded = nullptr;
         const std::size_t length = WebPEncodeLosslessBGRA(reinterpret_cast<std::uint8_t*>(pixels.data()), size.x,

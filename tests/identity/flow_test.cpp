@@ -10,6 +10,7 @@
 #include "identity/popups/verification.h"
 #include "identity/tap_tap.h"
 #include "identity_test.h"
+#include "platform/device.h"
 #include "sdk/channel.h"
 #include "sdk/ksdk.h"
 

@@ -1,7 +1,10 @@
 #include "identity_test.h"
 
+#include <algorithm>
+
 #include "core/build_setting.h"
 #include "platform/desktop/logged_reporting.h"
+#include "platform/device.h"
 #include "support/folders.h"
 
 namespace lantern {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 
 #include <gmock/gmock.h>
 
 #include "identity/cloud/cos_mgr.h"
 #include "identity/identity_settings.h"
-#include "platform/device.h"
 #include "replay/player.h"
 #include "support/identity_servers.h"
 #include "support/temp_dir.h"

@@ -1,8 +1,5 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/base/screen.h"
 #include "engine/base/time.h"
@@ -65,10 +62,6 @@ protected:
         Await("the new size", [&] { return Screen::PixelSize() == size; });
     }
 
-#ifdef __SANITIZE_ADDRESS__
-    // Xlib and D-Bus keep memory to the end.
-    __lsan::ScopedDisabler m_NoLeakCheck;
-#endif
     VirtualDisplay m_Display;
     std::optional<Window> m_Window;
     std::optional<Playthrough> m_Game;

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "engine/base/time.h"
+#include "engine/io/resources.h"
 #include "sdk/ads/ad_manager.h"
 #include "sdk/ads/live/max_ad_sdk.h"
 #include "sdk_layer_test.h"

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "sdk/clock/get_server_time.h"
 #include "sdk/clock/http_time_client.h"
 #include "sdk/clock/ntp_time_client.h"

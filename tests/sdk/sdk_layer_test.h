@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "core/log.h"
-#include "engine/io/resources.h"
 #include "engine/scene/scene.h"
 #include "platform/desktop/device_dialog.h"
 #include "platform/device.h"

@@ -1,6 +1,7 @@
 #include "core/build_setting.h"
 #include "core/event_center.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "sdk/analytics/analytics_ga.h"
 #include "sdk/analytics/analyze_init.h"
 #include "sdk/native/native_call_back.h"

@@ -4,6 +4,7 @@
 
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
+#include "engine/io/resources.h"
 #include "sdk/clock/get_server_time.h"
 #include "sdk/native/android_java_class_mgr.h"
 #include "sdk_layer_test.h"

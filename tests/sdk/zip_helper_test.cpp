@@ -19,7 +19,7 @@ class ZipHelperTest : public AppTest {
 protected:
     // An archive in which every entry holds its own name.
     std::string MakeArchive(const std::vector<std::string>& names) {
-        const std::string path = m_DataDir / "made.zip";
+        std::string path = m_DataDir / "made.zip";
         zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
         for (const std::string& name : names) {
             const auto index =

@@ -82,7 +82,7 @@ LoopbackServer::Reply LoopbackServer::Serve(const Request& request) {
     std::unique_lock lock(m_Mutex);
     m_Requests.push_back(request);
     const auto handler = m_Handlers.find(m_Handlers.contains(request.path) ? request.path : "*");
-    const Reply reply = handler == m_Handlers.end() ? Reply{.status = 404} : handler->second(request);
+    Reply reply = handler == m_Handlers.end() ? Reply{.status = 404} : handler->second(request);
     if (reply.hang) m_Closing.wait(lock, [this] { return m_IsClosing; });
     return reply;
 }

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <filesystem>
+#include "scratch_folder.h"
 
 namespace lantern {
 
-// A new empty folder that goes, with all it holds, when this does.
-class TempDir {
+// A test's own empty folder, which goes with all it holds when the test does.
+class TempDir : public ScratchFolder {
 public:
-    TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir();
-
-    const std::filesystem::path& Path() const { return m_Path; }
-    std::filesystem::path operator/(const std::filesystem::path& name) const { return m_Path / name; }
-
-private:
-    std::filesystem::path m_Path;
+    TempDir() : ScratchFolder("ninth-lantern") {}
 };
 
 }  // namespace lantern

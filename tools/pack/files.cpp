@@ -1,7 +1,6 @@
 #include "pack/files.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
 #include <fcntl.h>
@@ -43,17 +42,6 @@ FileLock::FileLock(const std::filesystem::path& path) {
 
 FileLock::~FileLock() {
     close(m_File);
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "lantern-pack-XXXXXX";
-    if (!mkdtemp(pattern.data())) Fail("make", pattern);
-    m_Path = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_Path, ignored);
 }
 
 }  // namespace lantern::Packing

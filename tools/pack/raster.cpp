@@ -45,12 +45,11 @@ int PixelsFor(double units) {
     return static_cast<int>(std::clamp(std::ceil(units * kScale), 1.0, 1e6));
 }
 
-PixelBox Grow(const PixelBox& box, int margin, const PixelBox& limit) {
-    return {std::max(box.left - margin, limit.left), std::max(box.top - margin, limit.top),
-            std::min(box.right + margin, limit.right), std::min(box.bottom + margin, limit.bottom)};
+PixelRect Grow(const PixelRect& box, int margin, const PixelRect& limit) {
+    return PixelRect{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin}.Intersection(limit);
 }
 
-PixelBox Shift(const PixelBox& box, int x, int y) {
+PixelRect Shift(const PixelRect& box, int x, int y) {
     return {box.left + x, box.top + y, box.right + x, box.bottom + y};
 }
 
@@ -83,8 +82,8 @@ Raster::Raster(const std::string& excerpt, const Box& window, int width, int hei
     cairo_surface_flush(surface.get());
 }
 
-std::optional<PixelBox> Raster::Painted() const {
-    PixelBox painted{m_Width, m_Height, 0, 0};
+std::optional<PixelRect> Raster::Painted() const {
+    PixelRect painted{m_Width, m_Height, 0, 0};
     auto pixel = m_Pixels.begin();
     for (int y = 0; y < m_Height; ++y) {
         for (int x = 0; x < m_Width; ++x) {
@@ -99,7 +98,7 @@ bool Raster::IsOpaque() const {
     return std::ranges::all_of(m_Pixels, [](std::uint32_t pixel) { return Alpha(pixel) == 255; });
 }
 
-void Raster::Crop(const PixelBox& kept) {
+void Raster::Crop(const PixelRect& kept) {
     std::vector<std::uint32_t> pixels;
     for (int y = kept.top; y < kept.bottom; ++y) {
         const auto row = m_Pixels.begin() + y * m_Width;
@@ -147,7 +146,7 @@ void Raster::SavePng(const std::filesystem::path& path) {
 }
 
 std::optional<Raster> RenderCropped(const std::string& excerpt, const Box& view, const Location& where) {
-    const auto render = [&](const PixelBox& part, int step) {
+    const auto render = [&](const PixelRect& part, int step) {
         const int width = (part.Width() + step - 1) / step;
         const int height = (part.Height() + step - 1) / step;
         const Box window{view.x + part.left / kScale, view.y + part.top / kScale, width * step / kScale,
@@ -156,14 +155,14 @@ std::optional<Raster> RenderCropped(const std::string& excerpt, const Box& view,
     };
 
     // A rough sketch tells where the layer lies, so that a small prop costs a small picture.
-    const PixelBox whole{0, 0, PixelsFor(view.width), PixelsFor(view.height)};
-    PixelBox part = whole;
+    const PixelRect whole{0, 0, PixelsFor(view.width), PixelsFor(view.height)};
+    PixelRect part = whole;
     if (const auto rough = render(whole, kSketchStep).Painted()) {
         part = Grow({rough->left * kSketchStep, rough->top * kSketchStep, rough->right * kSketchStep,
                      rough->bottom * kSketchStep},
                     kMargin, whole);
     }
-    if (part.Width() <= 0 || part.Height() <= 0) part = whole;
+    if (part.Empty()) part = whole;
 
     for (;; part = whole) {
         Raster raster = render(part, 1);
@@ -172,7 +171,7 @@ std::optional<Raster> RenderCropped(const std::string& excerpt, const Box& view,
         if (!painted) continue;
 
         // Paint that reaches an edge of the part may go on beyond it.
-        const PixelBox placed = Shift(*painted, part.left, part.top);
+        const PixelRect placed = Shift(*painted, part.left, part.top);
         if (Grow(placed, 1, part) != Grow(placed, 1, whole)) continue;
         raster.Crop(*painted);
         return raster;

@@ -6,22 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/pixel_rect.h"
 #include "pack/box.h"
 #include "pack/diagnostics.h"
 
 namespace lantern::Packing {
-
-// A rectangle of pixels; `right` and `bottom` lie just outside it.
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool operator==(const PixelBox&) const = default;
-};
 
 // The pixels of a part of a drawing.
 class Raster {
@@ -34,10 +23,10 @@ public:
     int Height() const { return m_Height; }
 
     // Around every pixel that is not wholly transparent; nothing when there is none.
-    std::optional<PixelBox> Painted() const;
+    std::optional<PixelRect> Painted() const;
     bool IsOpaque() const;
 
-    void Crop(const PixelBox& kept);
+    void Crop(const PixelRect& kept);
 
     std::string EncodeWebp() const;
     void SavePng(const std::filesystem::path& path);

@@ -10,6 +10,7 @@
 #include "engine/io/files.h"
 #include "pack/digest.h"
 #include "pack/files.h"
+#include "scratch_folder.h"
 
 namespace lantern::Packing {
 namespace {
@@ -42,7 +43,7 @@ bool Succeeds(std::vector<std::string> command) {
 }
 
 std::string Cook(const SourceFile& recipe, const SourceFile* kit) {
-    const ScratchFolder folder;
+    const ScratchFolder folder("lantern-pack");
     if (Succeeds({"bash", "-euo", "pipefail", "-c", std::string(kDriver), "pack", folder.Path(),
                   kit ? absolute(kit->path) : "/dev/null", absolute(recipe.path)})) {
         return ReadFile(folder.Path() / "clip.ogg");

@@ -8,35 +8,20 @@
 #include "app/options.h"
 #include "replay/player.h"
 #include "replay/script.h"
+#include "scratch_folder.h"
 
 namespace lantern {
 namespace {
 
 constexpr std::array kLanguages{"zh", "en", "de", "ru", "fr", "ja", "ko"};
 
-// The data folder of a run that names none.
-struct ScratchFolder {
-    ScratchFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "lantern-replay-XXXXXX";
-        if (!mkdtemp(pattern.data())) throw ReplayError("no data folder can be made at " + pattern);
-        path = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::filesystem::path path;
-};
-
 void Play(PlayerOptions options, const std::vector<std::string>& files) {
     std::vector<Script> scripts;
     scripts.reserve(files.size());
     for (const std::string& file : files) scripts.push_back(Script::FromFile(file));
 
-    std::optional<ScratchFolder> scratch;
-    if (options.setup.dataDir.empty()) options.setup.dataDir = scratch.emplace().path;
+    std::optional<ScratchFolder> scratch;  // the data folder of a run that names none
+    if (options.setup.dataDir.empty()) options.setup.dataDir = scratch.emplace("lantern-replay").Path();
     std::filesystem::create_directories(options.setup.dataDir);
 
     Player player(std::move(options));

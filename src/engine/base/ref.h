@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 
 namespace lantern {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/stage.h"
 
 namespace lantern {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/input/input_event.h"
-#include "engine/ui/pointer.h"
+#include "engine/scene/node.h"
 
 namespace lantern {
 

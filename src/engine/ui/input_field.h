@@ -4,6 +4,7 @@
 
 #include "engine/scene/event.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/pointer.h"
 
 namespace lantern {
 

@@ -4,9 +4,6 @@
 #include <array>
 
 #include <gtest/gtest.h>
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "app/launch.h"
 #include "engine/base/screen.h"
@@ -49,10 +46,6 @@ protected:
         });
     }
 
-#ifdef __SANITIZE_ADDRESS__
-    // Xlib, D-Bus and the OpenGL driver keep memory to the end.
-    __lsan::ScopedDisabler m_NoLeakCheck;
-#endif
     VirtualDisplay m_Display;
     TempDir m_DataDir;
     std::optional<Window> m_Window;

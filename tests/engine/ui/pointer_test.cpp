@@ -1,3 +1,5 @@
+#include "engine/ui/pointer.h"
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
