@@ -49,6 +49,7 @@ const fs::path& ContentDir() {
 
 std::unique_ptr<Application> StartApp(const AppOptions& options) {
     if (!options.restart) Empty(DataDir());
+    for (const auto& [path, bytes] : options.files) WriteBytes(DataDir() / path, bytes);
     ApplicationSetup setup;
     setup.dataDir = DataDir();
     setup.contentDir = options.contentDir;

@@ -23,7 +23,9 @@ const std::filesystem::path& ContentDir();
 
 struct AppOptions {
     std::filesystem::path contentDir;
-    bool restart = false;     // keeps the data folder as the last application left it; otherwise it is emptied
+    bool restart = false;  // keeps the data folder as the last application left it; otherwise it is emptied
+    // Put in the data folder, by their paths in it, before the application starts.
+    std::vector<std::pair<std::filesystem::path, std::string_view>> files;
     bool components = false;  // registers every component type, which templates need and which takes some time
 };
 

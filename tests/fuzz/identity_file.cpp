@@ -8,8 +8,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lantern;
     using Kestrin::Core::UserData;
-    auto app = fuzz::StartApp();
-    fuzz::WriteBytes(UserData::FilePath(), std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view file(reinterpret_cast<const char*>(data), size);
+    auto app = fuzz::StartApp({.files = {{"kestrin/kestrin.data", file}}});
+    if (UserData::FilePath() != (fuzz::DataDir() / "kestrin/kestrin.data").string()) fuzz::Fault("the file moved");
 
     UserData::GetData().AddTotalTime(7);
     const UserData read = UserData::GetData();

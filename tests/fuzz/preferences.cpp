@@ -43,8 +43,7 @@ std::vector<std::string> KeysOf(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lantern;
     const std::string_view file(reinterpret_cast<const char*>(data), size);
-    auto app = fuzz::StartApp();
-    fuzz::WriteBytes(fuzz::DataDir() / "preferences" / "preferences.json", file);
+    auto app = fuzz::StartApp({.files = {{"preferences/preferences.json", file}}});
     const auto keys = KeysOf(file);
 
     auto before = Read(keys);

@@ -93,9 +93,9 @@ void ReadEverything(const std::vector<std::string_view>& pieces) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lantern;
     const auto pieces = fuzz::Pieces(data, size, kFiles.size());
-    auto app = fuzz::StartApp();
-    for (std::size_t file = 0; file < pieces.size(); ++file)
-        fuzz::WriteBytes(fuzz::DataDir() / kFiles[file], pieces[file]);
+    fuzz::AppOptions options;
+    for (std::size_t file = 0; file < pieces.size(); ++file) options.files.emplace_back(kFiles[file], pieces[file]);
+    auto app = fuzz::StartApp(options);
 
     ReadEverything(pieces);
     // Its older file is superseded by the live progress, which it shares, and so may be written over.

@@ -9,10 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace lantern;
     namespace fs = std::filesystem;
-    auto app = fuzz::StartApp();
+    auto app = fuzz::StartApp({.files = {{"backup.zip", std::string_view(reinterpret_cast<const char*>(data), size)}}});
     const fs::path archive = fuzz::DataDir() / "backup.zip";
     const fs::path target = fuzz::DataDir() / "restored" / "inside";
-    fuzz::WriteBytes(archive, std::string_view(reinterpret_cast<const char*>(data), size));
     fs::create_directories(target);
 
     K_SDK::ZipHelper::UnZip(archive, target, nullptr);
