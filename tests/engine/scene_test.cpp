@@ -96,6 +96,12 @@ TEST_F(SceneTest, ATemplateNestedDeeperThanAnyIsCorrupt) {
     EXPECT_TRUE(TakeError("The template Deep is corrupt"));
 }
 
+TEST_F(SceneTest, ATemplateWithAnArrayLargerThanAnyIsCorrupt) {
+    // An array of 0xAB95000000000000 elements.
+    EXPECT_FALSE(Template::Parse("Huge", std::string_view("\x9B\xAB\x95\0\0\0\0\0\0", 9)));
+    EXPECT_TRUE(TakeError("The template Huge is corrupt"));
+}
+
 TEST_F(SceneTest, AComponentMayDestroyItsOwnTreeOrFailWithoutStoppingTheFrame) {
     Node& box = *m_Pair.Instantiate();
     Witness& witness = *box.GetComponent<Witness>();

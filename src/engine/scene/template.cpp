@@ -96,11 +96,21 @@ bool IsTooDeep(std::string_view bytes) {
     return check.tooDeep;
 }
 
+// A discarded value for bytes that hold no template.
+json ReadTree(std::string_view bytes) {
+    if (IsTooDeep(bytes)) return json::value_t::discarded;
+    try {
+        return json::from_cbor(bytes, /*strict=*/true, /*allow_exceptions=*/false);
+    } catch (const json::exception&) {
+        // Even so it throws for an array or an object said to be larger than any could be.
+        return json::value_t::discarded;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view bytes) {
-    json tree = IsTooDeep(bytes) ? json(json::value_t::discarded)
-                                 : json::from_cbor(bytes, /*strict=*/true, /*allow_exceptions=*/false);
+    json tree = ReadTree(bytes);
     if (!tree.is_discarded()) return std::make_shared<Template>(std::move(name), std::move(tree));
     PlatformLog::Error(fmt::format("The template {} is corrupt", name));
     return nullptr;
