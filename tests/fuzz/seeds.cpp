@@ -5,8 +5,12 @@
 #include <fstream>
 #include <map>
 
+#include <zip.h>
+
+#include "core/build_setting.h"
 #include "core/kv/kv_data.h"
 #include "core/kv/sql_mgr.h"
+#include "core/storage/user_data.h"
 #include "engine/io/bundle_file.h"
 #include "engine/io/preferences.h"
 #include "fuzz_app.h"
@@ -106,6 +110,58 @@ void KvFiles(Corpus corpus) {
         Joined({"Name", "text", "Count", "12", "Volume", "1,234.5", "User", R"({"tkId":"a","gameTotalTime":5})"}));
 }
 
+void IdentityFiles(Corpus corpus) {
+    using Kestrin::Core::UserData;
+    auto app = fuzz::StartApp();
+    const UserData user{
+        .tkId = "cloud", .idName = "名字", .idNumber = "11010119900307123X", .authID = "a", .gameTotalTime = 5};
+    const std::string plain = Kestrin::Core::JsonUtil::ToJson(user);
+    corpus.Add(plain);
+    // The shipped settings leave the key of the encrypted form empty.
+    if (const std::string& key = Kestrin::Core::BuildSetting::IdentityFileKey(); !key.empty()) {
+        corpus.Add(*UserData::AesEncrypt_ECB(plain, key));
+    }
+}
+
+void ZipArchives(Corpus corpus) {
+    auto app = fuzz::StartApp();
+    const std::string path = fuzz::DataDir() / "made.zip";
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const char* name : {"Setting", "kestrin/kestrin.data", "folder/"}) {
+        const std::string_view text = name;
+        if (text.ends_with('/')) {
+            zip_dir_add(archive, name, 0);
+            continue;
+        }
+        const auto index = zip_file_add(archive, name, zip_source_buffer(archive, name, text.size(), 0), 0);
+        zip_set_file_compression(archive, index, text.size() > 10 ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    }
+    zip_close(archive);
+    corpus.Add(File(path));
+}
+
+// The first byte chooses the reader, as the target's table has them.
+void ServerReplies(Corpus corpus) {
+    const std::string ntp = std::string(1, '\x24') + std::string(39, '\0') + "\xE9\x00\x00\x01\x80\x00\x00\x00";
+    const std::pair<char, std::string> kReplies[] = {
+        {0, R"({"data":{"t":"1700000000123"}})"},
+        {1, "<root><t>1700000000123</t></root>"},
+        {2, R"({"currentTime":1700000000123})"},
+        {3, R"({"time":"1700000000"})"},
+        {4, "1700000000123456"},
+        {5, "1700000000.123"},
+        {6, ntp},
+        {7, "1700000000123456"},
+        {8, R"({"time":1700000000})"},
+        {9,
+         R"({"errcode":0,"errmsg":"OK","data":{"result":{"status":0,"pi":"1fffbjzos82bs9cnyj1dna7d6d29zg4esnh99u"}}})"},
+        {10, R"({"data":[{"name":"universal","appID":"a","bizId":"b","secretKey":"c"}]})"},
+        {11, R"({"holiday":["20260101"],"notrestday":["20260104"]})"},
+        {12, R"({"secretid":"i","secretkey":"k","token":"t","expire_time":1700000000,"err_code":0})"},
+    };
+    for (const auto& [reader, reply] : kReplies) corpus.Add(std::string(1, reader) + reply);
+}
+
 // Small bundles of a few entries each, so that the fuzzer spends its time past the header.
 void Bundles(Corpus corpus, const fs::path& packed) {
     std::vector<fs::path> files{packed / kResourcesFile};
@@ -150,6 +206,9 @@ int main(int argc, char** argv) {
     StoredPreferences({out, "preferences"});
     KvDatabase({out, "kv_database"});
     KvFiles({out, "kv_files"});
+    IdentityFiles({out, "identity_file"});
+    ZipArchives({out, "zip_archive"});
+    ServerReplies({out, "server_replies"});
     if (argc > 2) Bundles({out, "bundle"}, argv[2]);
     return 0;
 }
