@@ -83,6 +83,16 @@ TEST_F(KvTest, AnOlderDatabaseIsBroughtOver) {
     EXPECT_FALSE(data.SQL_Select("1"));
 }
 
+TEST_F(KvTest, ARowWithAFloatOutOfRangeIsLeftOut) {
+    SqlMgr::Instance().Init();
+    SqlMgr::Instance().SetFloat("fine", 1.5f);
+    SqlData data;
+    data.ExecuteNonQuery("INSERT INTO data (key, valueType, valueFloat) VALUES ('huge', 4, 1e300)");
+    SqlMgr::Instance().Init();
+    EXPECT_FALSE(SqlMgr::Instance().HasKey("huge"));
+    EXPECT_EQ(SqlMgr::Instance().GetFloat("fine"), 1.5f);
+}
+
 TEST_F(KvTest, ACorruptDatabaseOnlyWarns) {
     FileUtil::WriteFile("kestrin/db/data.db", std::string(4096, 'x'));
     SqlMgr::Instance().Init();

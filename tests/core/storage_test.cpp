@@ -117,6 +117,33 @@ TEST_F(StorageTest, JsonFailuresAreReportedWithoutTheText) {
     EXPECT_TRUE(TakeError("Clone 失败 []--对象转成json字符串 异常--"));
 }
 
+struct Numbers {
+    static void JsonFields(auto& self, auto field) {
+        field("whole", self.whole);
+        field("level", self.level);
+        field("list", self.list);
+        field("maybe", self.maybe);
+    }
+
+    int whole = 0;
+    float level = 0;
+    std::vector<int> list;
+    std::optional<unsigned> maybe;
+};
+
+TEST_F(StorageTest, ANumberThatItsMemberCannotHoldFailsTheRead) {
+    for (const char* text : {R"({"whole":1e300})", R"({"whole":4294967297})", R"({"whole":-2147483649.5})",
+                             R"({"level":1e39})", R"({"list":[1,1e10]})", R"({"maybe":-1})"}) {
+        EXPECT_FALSE(JsonUtil::FromJson<Numbers>(text)) << text;
+    }
+    const auto read = JsonUtil::FromJson<Numbers>(R"({"whole":-2147483648.9,"level":2.5,"list":[3],"maybe":7})");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->whole, -2147483648);
+    EXPECT_EQ(read->level, 2.5f);
+    EXPECT_EQ(read->list, std::vector{3});
+    EXPECT_EQ(read->maybe, 7u);
+}
+
 TEST_F(StorageTest, DeepNestingIsRefusedButBracketsInATextAreNot) {
     const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
     EXPECT_FALSE(UserData::Parse(R"({"idName":"\\","extra":)" + deep + R"(,"tkId":"a"})"));

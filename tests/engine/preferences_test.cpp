@@ -37,6 +37,15 @@ TEST_F(PreferencesTest, ACorruptFileIsAnErrorLineAndAFreshStart) {
     EXPECT_FALSE(Preferences::Instance().HasKey("count"));
 }
 
+TEST_F(PreferencesTest, ANumberTooLargeForItsKindIsLeftOutAndTheRestRead) {
+    ASSERT_FALSE(WriteFileAtomically(m_File, R"({"big": 1e300, "many": 4294967297, "wide": -2147483649, "ok": 7})"));
+    Restart();
+    const Preferences& stored = Preferences::Instance();
+    for (const char* key : {"big", "many", "wide"}) EXPECT_FALSE(stored.HasKey(key)) << key;
+    EXPECT_EQ(stored.GetInt("ok"), 7);
+    EXPECT_TRUE(Logged("Ignoring the preference big"));
+}
+
 TEST_F(PreferencesTest, AFailedSaveIsReportedOnceAndMadeGoodOnQuitting) {
     ASSERT_FALSE(WriteFileAtomically(m_File.parent_path(), "a file where the folder belongs"));
     Preferences::Instance().SetInt("count", 3);

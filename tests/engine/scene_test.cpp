@@ -89,6 +89,19 @@ TEST_F(SceneTest, ATemplateThatDoesNotFitLeavesNothingBehind) {
     }
 }
 
+TEST_F(SceneTest, ATemplateNestedDeeperThanAnyIsCorrupt) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '\x81') + '\0'; };
+    EXPECT_TRUE(Template::Parse("Nested", nested(50)));
+    EXPECT_FALSE(Template::Parse("Deep", nested(200'000)));
+    EXPECT_TRUE(TakeError("The template Deep is corrupt"));
+}
+
+TEST_F(SceneTest, ATemplateWithAnArrayLargerThanAnyIsCorrupt) {
+    // An array of 0xAB95000000000000 elements.
+    EXPECT_FALSE(Template::Parse("Huge", std::string_view("\x9B\xAB\x95\0\0\0\0\0\0", 9)));
+    EXPECT_TRUE(TakeError("The template Huge is corrupt"));
+}
+
 TEST_F(SceneTest, AComponentMayDestroyItsOwnTreeOrFailWithoutStoppingTheFrame) {
     Node& box = *m_Pair.Instantiate();
     Witness& witness = *box.GetComponent<Witness>();

@@ -86,6 +86,15 @@ TEST_F(SavesTest, OlderFilesAreReadOnceAndStandApartFromTheLiveProgress) {
     EXPECT_TRUE(Saves::GetOpreationData("New"));
 }
 
+TEST_F(SavesTest, ADamagedOlderFileIsNeverWrittenOver) {
+    FileManager::WriteFile("Mission4", "{");
+    Saves::GetMissionDatas(2);
+    Saves::SaveOperationData("New", MissionName::Mission4);
+    EXPECT_FALSE(Saves::GetOpreationData("New", MissionName::Mission4));
+    EXPECT_EQ(FileManager::ReadFile("Mission4"), "{");
+    EXPECT_TRUE(TakeError("关卡存档损坏！"));
+}
+
 TEST_F(SavesTest, ANewGameKeepsTheGoldAndForgetsTheStory) {
     Saves::SetGold(3);
     Saves::SaveSetting("Mission1Finish", "1");

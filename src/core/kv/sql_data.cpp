@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -66,12 +68,17 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
-// The row's columns stand as in kColumns.
+// The row's columns stand as in kColumns. Nothing for a row that no value of its kind could have written.
 std::optional<SqlData::Value> ValueOf(sqlite3_stmt* row) {
     switch (static_cast<EDataType>(sqlite3_column_int(row, 1))) {
         case EDataType::Int: return sqlite3_column_int(row, 2);
         case EDataType::String: return TextAt(row, 3);
-        case EDataType::Float: return static_cast<float>(sqlite3_column_double(row, 4));
+        case EDataType::Float: {
+            // No float was saved as one that is out of its range, and converting that would be undefined.
+            const double stored = sqlite3_column_double(row, 4);
+            if (!(std::fabs(stored) <= std::numeric_limits<float>::max())) return std::nullopt;
+            return static_cast<float>(stored);
+        }
         case EDataType::Long: return EngineExtensions::ToLong(TextAt(row, 5));
     }
     return std::nullopt;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +24,8 @@ namespace lantern {
 //         field("count", self.count);
 //     }
 //
-// A member that is missing or null keeps its default when read; an empty std::optional is written as null.
+// A member that is missing or null keeps its default when read; an empty std::optional is written as null. A number
+// that its member cannot hold makes the read fail.
 template <class T>
 concept JsonRecord = requires(T& record) {
     T::JsonFields(record, [](const char*, auto&) {});
@@ -73,6 +81,67 @@ private:
 }  // namespace Kestrin::Core
 }  // namespace lantern
 
+namespace lantern::json_fields {
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = !std::is_same_v<T, bool>;
+
+template <class T>
+inline constexpr bool kIsOptional = false;
+template <class T>
+inline constexpr bool kIsOptional<std::optional<T>> = true;
+
+// A number that the member can hold. The library's own conversion would wrap a whole number that is too large, and
+// makes one of a fraction that is out of range undefined.
+template <class T>
+T NumberOf(const auto& document) {
+    if (!document.is_number()) return document.template get<T>();  // throws the library's type error
+    const auto refuse = [] { throw std::out_of_range("a number is out of range for its member"); };
+    if constexpr (std::is_floating_point_v<T>) {
+        const double value = document.template get<double>();
+        if (std::fabs(value) > std::numeric_limits<T>::max()) refuse();
+        return static_cast<T>(value);
+    } else if (document.is_number_float()) {
+        // What a fraction loses stays within the member's range.
+        const double value = document.template get<double>();
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (!(value > (std::is_signed_v<T> ? -limit - 1 : -1.0) && value < limit)) refuse();
+        return static_cast<T>(value);
+    } else if (document.is_number_unsigned()) {
+        const auto value = document.template get<std::uint64_t>();
+        if (!std::in_range<T>(value)) refuse();
+        return static_cast<T>(value);
+    } else {
+        const auto value = document.template get<std::int64_t>();
+        if (!std::in_range<T>(value)) refuse();
+        return static_cast<T>(value);
+    }
+}
+
+// Reads a member of a record, its numbers checked also inside lists and optionals.
+template <class T>
+void Read(const auto& document, T& member) {
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        member = NumberOf<T>(document);
+    } else if constexpr (kIsOptional<T>) {
+        if (document.is_null()) {
+            member.reset();
+        } else {
+            Read(document, member.emplace());
+        }
+    } else if constexpr (kIsList<T>) {
+        if (!document.is_array()) member = document.template get<T>();  // throws the library's type error
+        member.clear();
+        for (const auto& element : document) Read(element, member.emplace_back());
+    } else {
+        document.get_to(member);
+    }
+}
+
+}  // namespace lantern::json_fields
+
 namespace nlohmann {
 
 template <class T>
@@ -95,7 +164,7 @@ struct adl_serializer<T, void> {
         if (!document.is_object()) throw std::invalid_argument("a record must be a JSON object");
         T::JsonFields(record, [&](const char* name, auto& member) {
             const auto found = document.find(name);
-            if (found != document.end() && !found->is_null()) found->get_to(member);
+            if (found != document.end() && !found->is_null()) lantern::json_fields::Read(*found, member);
         });
     }
 };

@@ -1,5 +1,10 @@
 #include "engine/io/preferences.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
@@ -8,6 +13,23 @@
 #include "engine/io/files.h"
 
 namespace lantern {
+namespace {
+
+std::optional<std::variant<int, float>> NumberOf(const nlohmann::json& value) {
+    if (value.is_number_float()) {
+        const auto number = static_cast<float>(value.get<double>());
+        if (std::isfinite(number)) return number;
+    } else if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= std::numeric_limits<int>::max()) return static_cast<int>(number);
+    } else {
+        const auto number = value.get<std::int64_t>();
+        if (std::in_range<int>(number)) return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 Preferences& Preferences::Instance() {
     // In a folder of their own, since restoring a backup deletes the files that lie directly in the data folder.
@@ -26,10 +48,17 @@ Preferences::Preferences(std::filesystem::path file) : m_File(std::move(file)) {
         PlatformLog::Error("Cannot read " + m_File.string() + ": " + (error ? error.message() : "it is corrupt"));
         return;
     }
-    for (const auto& [key, value] : stored.items()) {
-        if (value.is_number_integer()) m_Values[key] = value.get<int>();
-        if (value.is_number_float()) m_Values[key] = value.get<float>();
+    for (const auto& item : stored.items()) {
+        const std::string& key = item.key();
+        const nlohmann::json& value = item.value();
         if (value.is_string()) m_Values[key] = value.get<std::string>();
+        if (!value.is_number()) continue;
+        // A number that its kind cannot hold is not one that was saved, and would not be saved again as it was read.
+        if (const auto number = NumberOf(value)) {
+            std::visit([&](auto held) { m_Values[key] = held; }, *number);
+        } else {
+            PlatformLog::Warning("Ignoring the preference " + key + " of " + m_File.string() + ": it is out of range");
+        }
     }
 }
 

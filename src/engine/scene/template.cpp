@@ -55,10 +55,62 @@ void Build(const json& objects, Node* parent, std::vector<Node*>& copy) {
     for (const auto& [component, type, fields] : unset) type.SetFields(dynamic_cast<void*>(&component), {fields, copy});
 }
 
+// Walks a document without building it, as far as it is nested no deeper than a template ever is. The reader
+// recurses for each level, so a deeper one, which only a damaged bundle holds, would overflow the stack.
+class DepthCheck final : public nlohmann::json_sax<json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool tooDeep = false;
+
+private:
+    static constexpr int kMostDepth = 100;
+
+    bool Enter() {
+        tooDeep = ++m_Depth > kMostDepth;
+        return !tooDeep;
+    }
+    bool Leave() {
+        --m_Depth;
+        return true;
+    }
+
+    int m_Depth = 0;
+};
+
+bool IsTooDeep(std::string_view bytes) {
+    DepthCheck check;
+    json::sax_parse(bytes, &check, nlohmann::json::input_format_t::cbor, /*strict=*/true);
+    return check.tooDeep;
+}
+
+// A discarded value for bytes that hold no template.
+json ReadTree(std::string_view bytes) {
+    if (IsTooDeep(bytes)) return json::value_t::discarded;
+    try {
+        return json::from_cbor(bytes, /*strict=*/true, /*allow_exceptions=*/false);
+    } catch (const json::exception&) {
+        // Even so it throws for an array or an object said to be larger than any could be.
+        return json::value_t::discarded;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const Template> Template::Parse(std::string name, std::string_view bytes) {
-    json tree = json::from_cbor(bytes, /*strict=*/true, /*allow_exceptions=*/false);
+    json tree = ReadTree(bytes);
     if (!tree.is_discarded()) return std::make_shared<Template>(std::move(name), std::move(tree));
     PlatformLog::Error(fmt::format("The template {} is corrupt", name));
     return nullptr;

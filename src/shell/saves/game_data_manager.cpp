@@ -121,7 +121,9 @@ void GameDataManager::GetMissionDatas(int missionIndex) {
     for (int index = 0; index < kMissionCount; ++index) {
         const MissionName mission = MissionAt(index);
         if (mission == data.sharingMission) continue;
-        data.m_AllMissonDic[mission] = SaveFiles::ReadOlderValues(EnumName(mission), kProgressComplaint);
+        if (auto older = SaveFiles::ReadOlderValues(EnumName(mission), kProgressComplaint)) {
+            data.m_AllMissonDic[mission] = *std::move(older);
+        }
     }
 }
 

@@ -56,7 +56,7 @@ public:
     static void SaveMissionData(const std::string& key, const std::string& value);
     static void DeleteMissionDic();
 
-    // The older form, with a file for each mission.
+    // The older form, with a file for each mission. A damaged one reads as empty and takes no steps.
     static bool GetOpreationData(const std::string& key, MissionName missionName);
     static void SaveOperationData(const std::string& key, MissionName missionName);
     static void ClearMissionDatas(int missionIndex);

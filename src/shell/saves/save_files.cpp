@@ -108,12 +108,12 @@ std::optional<TipData> ReadTips(const std::string& file) {
     }
 }
 
-Values ReadOlderValues(const std::string& file, const std::string& complaint) {
+std::optional<Values> ReadOlderValues(const std::string& file, const std::string& complaint) {
     try {
         return ParseValues(Files().Read(file));
     } catch (const std::exception& failure) {
         Log::e(complaint + failure.what());
-        return {};
+        return std::nullopt;
     }
 }
 

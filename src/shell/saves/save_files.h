@@ -19,8 +19,9 @@ Values ReadValues(const std::string& file, const std::string& complaint);
 std::vector<std::string> ReadList(const std::string& file, const std::string& complaint);
 std::optional<TipData> ReadTips(const std::string& file);
 
-// For the files that the game no longer writes: a damaged one is only logged, and stays.
-Values ReadOlderValues(const std::string& file, const std::string& complaint);
+// For the files that the game no longer writes: a damaged one is only logged, and gives nothing, so that nothing is
+// written over it.
+std::optional<Values> ReadOlderValues(const std::string& file, const std::string& complaint);
 
 void Write(const std::string& file, Values& values);
 void Write(const std::string& file, std::vector<std::string>& list);
