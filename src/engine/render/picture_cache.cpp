@@ -24,8 +24,10 @@ PictureCache::PictureCache() {
 }
 
 void PictureCache::BeginFrame(std::size_t budgetBytes) {
+    const std::scoped_lock lock(m_Mutex);
     m_Budget = budgetBytes;
     ++m_Frame;
+    m_Changed.notify_all();  // a larger budget may let a waiting decode start
 }
 
 void PictureCache::Require(const std::shared_ptr<const Sprite>& sprite, PixelSize size) {
@@ -56,8 +58,13 @@ std::shared_ptr<const Bitmap> PictureCache::Get(const Sprite& sprite, PixelSize 
             return other->second->bitmap;
         }
     }
-    if (picture.state == Picture::State::Queued) Decode(picture, lock);
-    m_Changed.wait(lock, [&] { return picture.state == Picture::State::Done; });
+    while (picture.state != Picture::State::Done) {
+        if (picture.state == Picture::State::Queued && CanStart(picture)) {
+            Decode(picture, lock);
+        } else {
+            m_Changed.wait(lock);
+        }
+    }
     lock.unlock();
     if (!picture.bitmap && !std::exchange(picture.reported, true)) sprite.ReportCorrupt();
     return picture.bitmap;
@@ -68,10 +75,14 @@ std::shared_ptr<PictureCache::Picture> PictureCache::Use(const std::shared_ptr<c
     const Key key{sprite->Record().webp.data(), size};
     auto found = m_Pictures.find(key);
     if (found == m_Pictures.end()) {
-        if (!MakeRoom(BytesOf(size)) && !required) return nullptr;
+        // Room for its decode too, so that it need not wait for others to end.
+        const std::size_t scratch = sprite->DecodingBytes();
+        if (!MakeRoom(BytesOf(size) + scratch) && !required) return nullptr;
         found = m_Pictures.emplace(key, std::make_shared<Picture>()).first;
         found->second->sprite = sprite;
         found->second->size = size;
+        found->second->scratch = scratch;
+        const std::scoped_lock lock(m_Mutex);
         m_Bytes += BytesOf(size);
     }
     found->second->lastFrame = m_Frame;
@@ -86,23 +97,53 @@ bool PictureCache::MakeRoom(std::size_t bytes) {
         return entry.second->state == Picture::State::Decoding ? kDecoding : entry.second->lastFrame;
     };
     const std::scoped_lock lock(m_Mutex);
-    while (m_Bytes + bytes > m_Budget) {
+    bool room = true;
+    bool freed = false;
+    while (m_Bytes + m_Decoding + bytes > m_Budget) {
         const auto oldest = std::ranges::min_element(m_Pictures, {}, lastUse);
-        if (oldest == m_Pictures.end()) return false;
         // What the frame before used is probably about to be asked for again.
-        const std::uint64_t last = lastUse(*oldest);
-        if (last == kDecoding || last + 1 >= m_Frame) return false;
+        room = oldest != m_Pictures.end() && lastUse(*oldest) != kDecoding && lastUse(*oldest) + 1 < m_Frame;
+        if (!room) break;
         m_Bytes -= BytesOf(oldest->second->size);
         m_Pictures.erase(oldest);
+        freed = true;
     }
-    return true;
+    // A decode waiting for room may fit now, even if this asked for more.
+    if (freed) m_Changed.notify_all();
+    return room;
+}
+
+std::size_t PictureCache::DecodingBytes() {
+    const std::scoped_lock lock(m_Mutex);
+    return m_Decoding;
+}
+
+// One decode may always run, however large, so that a frame that shows more than the budget still gets its pictures.
+bool PictureCache::CanStart(const Picture& picture) const {
+    return m_Decoding == 0 || m_Bytes + m_Decoding + picture.scratch <= m_Budget;
+}
+
+// The first of the queue, if its decode fits now; the queue keeps its order, so that what a frame shows goes first.
+std::shared_ptr<PictureCache::Picture> PictureCache::TakeNext() {
+    while (!m_Queue.empty()) {
+        auto picture = m_Queue.front().lock();
+        if (picture && picture->state == Picture::State::Queued) {
+            if (!CanStart(*picture)) return nullptr;
+            m_Queue.pop_front();
+            return picture;
+        }
+        m_Queue.pop_front();
+    }
+    return nullptr;
 }
 
 void PictureCache::Decode(Picture& picture, std::unique_lock<std::mutex>& lock) {
     picture.state = Picture::State::Decoding;
+    m_Decoding += picture.scratch;
     lock.unlock();
     auto bitmap = picture.sprite->Decode(picture.size);
     lock.lock();
+    m_Decoding -= picture.scratch;
     picture.bitmap = std::move(bitmap);
     picture.state = Picture::State::Done;
     m_Changed.notify_all();
@@ -110,10 +151,10 @@ void PictureCache::Decode(Picture& picture, std::unique_lock<std::mutex>& lock) 
 
 void PictureCache::Work(const std::stop_token& stop) {
     std::unique_lock lock(m_Mutex);
-    while (m_Changed.wait(lock, stop, [this] { return !m_Queue.empty(); }) && !stop.stop_requested()) {
-        const auto picture = m_Queue.front().lock();
-        m_Queue.pop_front();
-        if (picture && picture->state == Picture::State::Queued) Decode(*picture, lock);
+    std::shared_ptr<Picture> next;
+    while (m_Changed.wait(lock, stop, [&] { return (next = TakeNext()) != nullptr; }) && !stop.stop_requested()) {
+        Decode(*next, lock);
+        next.reset();
     }
 }
 

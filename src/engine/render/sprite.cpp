@@ -37,6 +37,21 @@ bool DecodeWebp(std::string_view webp, WEBP_CSP_MODE mode, PixelSize size, std::
     return WebPDecode(bytes, webp.size(), &config) == VP8_STATUS_OK;
 }
 
+// libwebp decodes at the stored size and scales each row as it comes. It keeps a few rows of the stored picture
+// whatever the format. A lossless picture is held whole as 32-bit pixels, since its bits may refer back to any pixel;
+// a lossy one with alpha holds its alpha plane whole, twice, and the 32-bit pixels that the plane is unpacked from.
+std::size_t WebpScratchBytes(std::string_view webp) {
+    constexpr std::size_t kPerColumn = 256;
+    constexpr std::size_t kLossless = 2;
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(webp.data()), webp.size(), &features) != VP8_STATUS_OK)
+        return 0;
+    const auto width = static_cast<std::size_t>(features.width);
+    const std::size_t pixels = width * static_cast<std::size_t>(features.height);
+    const std::size_t perPixel = features.format == kLossless ? 4 : features.has_alpha ? 6 : 0;
+    return kPerColumn * width + perPixel * pixels;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(std::shared_ptr<const BundleFile> bundle, const std::string& name) {
@@ -74,6 +89,10 @@ std::shared_ptr<const Bitmap> Sprite::Decode(PixelSize size) const {
     auto bitmap =
         std::make_shared<Bitmap>(size, m_Record.opaque ? Bitmap::Format::Opaque : Bitmap::Format::Translucent);
     return DecodeWebp(m_Record.webp, MODE_bgrA, size, bitmap->Bytes(0)) ? bitmap : nullptr;
+}
+
+std::size_t Sprite::DecodingBytes() const {
+    return WebpScratchBytes(m_Record.webp);
 }
 
 void Sprite::ReportCorrupt() const {

@@ -48,6 +48,8 @@ public:
 
     // Any thread may call this. Null if the picture is corrupt, which the caller then reports.
     std::shared_ptr<const Bitmap> Decode(PixelSize size) const;
+    // What a decode holds besides the bitmap while it runs, at most. Any thread may call this too.
+    std::size_t DecodingBytes() const;
     void ReportCorrupt() const;
 
     // The size of the picture at some number of pixels to the canvas unit.

@@ -186,19 +186,37 @@ TEST_F(RendererTest, ACorruptPictureIsReportedOnceAndShowsNothing) {
 }
 
 TEST_F(RendererTest, TheCacheKeepsToItsBudgetExceptForWhatIsOnScreen) {
-    constexpr std::size_t kOnePicture = 10 * 10 * sizeof(Pixel);
-    PictureCache cache;
     const auto another = [] { return MakeSprite({10, 10}, [](int, int) { return kRed; }); };
+    // Its bitmap, and what its decode holds while it runs.
+    const std::size_t onePicture = 10 * 10 * sizeof(Pixel) + another()->DecodingBytes();
+    PictureCache cache;
     for (int frame = 0; frame < 8; ++frame) {
-        cache.BeginFrame(3 * kOnePicture);
+        cache.BeginFrame(3 * onePicture);
         cache.Require(another(), {10, 10});
         for (int i = 0; i < 4; ++i) cache.Prefetch(another(), {10, 10});
-        EXPECT_LE(cache.Bytes(), 4 * kOnePicture);
+        EXPECT_LE(cache.Bytes() + cache.DecodingBytes(), 4 * onePicture);
     }
     const std::array shown{another(), another(), another(), another(), another()};
-    cache.BeginFrame(3 * kOnePicture);
+    cache.BeginFrame(3 * onePicture);
     for (const auto& sprite : shown) cache.Require(sprite, {10, 10});
     for (const auto& sprite : shown) EXPECT_EQ(cache.Get(*sprite, {10, 10}, false)->Row(9)[9], kRed);
+}
+
+TEST_F(RendererTest, ANewPictureMakesRoomForItsDecodeAsWellAsForItself) {
+    const auto large = [] { return MakeSprite({64, 64}, [](int, int) { return kRed; }); };
+    const std::size_t bitmap = 64 * 64 * sizeof(Pixel);
+    const std::size_t scratch = large()->DecodingBytes();
+    ASSERT_GT(scratch, bitmap);  // a lossless picture is held whole while it is decoded
+    const std::size_t budget = 8 * bitmap + scratch;
+    PictureCache cache;
+    for (int frame = 0; frame < 12; ++frame) {
+        cache.BeginFrame(budget);
+        const auto sprite = large();
+        cache.Require(sprite, {64, 64});
+        EXPECT_LE(cache.Bytes() + scratch, budget);
+        cache.Get(*sprite, {64, 64}, false);
+    }
+    EXPECT_EQ(cache.DecodingBytes(), 0U);
 }
 
 }  // namespace
