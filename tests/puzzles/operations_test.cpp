@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "puzzles/board_test.h"
 #include "puzzles/operations/tween_operations.h"
+#include "replay/sight.h"
 #include "shell/game_manager.h"
 #include "shell/saves/game_data_manager.h"
 
@@ -108,6 +111,30 @@ TEST_F(OperationTest, AnArrowBobsOnlyWhileActive) {
     arrow.SetActive(true);
     Play("wait 0.2");
     EXPECT_NE(arrow.AnchoredPosition(), paused);
+}
+
+TEST_F(OperationTest, AnArrowIsIdleUntilSomethingUnderItTakesTheTap) {
+    const auto idle = [] {
+        std::vector<std::string> paths;
+        for (const Sight::IdleCue& cue : Sight().IdleCues()) paths.push_back(cue.path + " to " + cue.hit);
+        return paths;
+    };
+    EXPECT_THAT(idle(), testing::ElementsAre(testing::EndsWith("Steps/Arrow to ")));
+
+    // Half under it is not enough.
+    NodeAt("Milestone").SetAnchoredPosition(PositionOf("Arrow") + Vec2(0, 40));
+    Play("wait 0.1");
+    EXPECT_THAT(idle(), testing::ElementsAre(testing::EndsWith("Steps/Arrow to ")));
+
+    NodeAt("Milestone").SetAnchoredPosition(PositionOf("Arrow"));
+    Play("wait 0.1");
+    EXPECT_THAT(idle(), testing::IsEmpty());
+
+    // An arrow that is not seen invites nothing.
+    NodeAt("Milestone").SetActive(false);
+    NodeAt("Arrow").GetComponent<Image>()->SetAlpha(0);
+    Play("wait 0.1");
+    EXPECT_THAT(idle(), testing::IsEmpty());
 }
 
 }  // namespace

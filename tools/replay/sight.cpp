@@ -1,14 +1,17 @@
 #include "replay/sight.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/base/screen.h"
 #include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "puzzles/cursor_move.h"
 
 namespace lantern {
 namespace {
@@ -16,6 +19,11 @@ namespace {
 // Odd, so that the middle is among the points.
 constexpr int kGridLines = 15;
 constexpr int kCoarseGridLines = 3;
+// A cue is tried at points over the middle of its picture, this much of it each way: its rim may overhang.
+constexpr float kCueCore = 0.6f;
+constexpr int kCueGridLines = 5;
+// Where a picture is at least this opaque it is what the eye takes in there.
+constexpr float kSeen = 0.5f;
 
 bool IsCalled(const Node* node, std::string_view name) {
     const std::size_t slash = name.rfind('/');
@@ -47,6 +55,30 @@ Rect VisibleBounds(const Stage::Entry& entry) {
     const Rect screen{Screen::Size() * -0.5f, Screen::Size() * 0.5f};
     const Rect bounds = entry.staging.transform.Bounds(entry.graphic->GetNode().LocalRect()).Intersection(screen);
     return entry.staging.clip ? bounds.Intersection(*entry.staging.clip) : bounds;
+}
+
+// What a player takes for a sign to tap or drag here: a way's arrow, a glint, something that bobs. The pointers on
+// the pieces of a laser board only say which way they turn the beam.
+bool IsCue(const Graphic& graphic) {
+    if (graphic.GetNode().GetComponent<ComponentCursorMove>()) return true;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->GetSprite()) return false;
+    const std::string& name = image->GetSprite()->Name();
+    const std::string_view picture = std::string_view(name).substr(name.rfind('#') + 1);
+    return std::ranges::any_of(std::array{"arrow-", "glint", "gleam", "twinkle"},
+                               [&](std::string_view word) { return picture.starts_with(word); });
+}
+
+// How opaque a picture is at a point of the world. Texts hide too little to count.
+float OpacityAt(const Stage::Entry& entry, Vec2 point) {
+    const auto* image = dynamic_cast<const Image*>(entry.graphic);
+    if (!image || !entry.staging.transform.Invertible()) return 0;
+    if (entry.staging.clip && !entry.staging.clip->Contains(point)) return 0;
+    const Rect rect = image->GetNode().LocalRect();
+    const Vec2 local = entry.staging.transform.Inverse().Apply(point);
+    if (rect.Empty() || !rect.Contains(local)) return 0;
+    const float alpha = image->Alpha() * entry.staging.tint.a;
+    return image->GetSprite() ? alpha * image->GetSprite()->AlphaAt((local - rect.min) / rect.Size()) : alpha;
 }
 
 std::string WhyInactive(const Node& node) {
@@ -119,6 +151,38 @@ std::optional<Vec2> Sight::RandomTarget(Gesture gesture, std::mt19937& dice) con
         if (const Aim aim = AimAt(*receiver, gesture, kCoarseGridLines); aim.point) return aim.point;
     }
     return std::nullopt;
+}
+
+std::vector<Sight::IdleCue> Sight::IdleCues() const {
+    std::vector<IdleCue> idle;
+    const std::vector<Stage::Entry>& entries = m_Stage.Entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const Stage::Entry& cue = entries[index];
+        if (!IsCue(*cue.graphic)) continue;
+        const Rect bounds = VisibleBounds(cue);
+        if (bounds.Empty()) continue;
+        for (int cell = 0; cell < kCueGridLines * kCueGridLines; ++cell) {
+            const Vec2 steps = Vec2i(cell % kCueGridLines, cell / kCueGridLines) - kCueGridLines / 2;
+            const Vec2 point = bounds.Center() + bounds.Size() * kCueCore * steps / float(kCueGridLines - 1);
+            if (!IsSeenAt(index, point)) continue;
+            Graphic* hit = Hit(point, cue.graphic->GetNode());
+            Node* node = hit ? &hit->GetNode() : nullptr;
+            if (FindReceiver<PointerClickHandler>(node) || FindReceiver<DragHandler>(node)) continue;
+            idle.push_back({cue.graphic->GetNode().Path(), point, node ? node->Path() : ""});
+            break;
+        }
+    }
+    return idle;
+}
+
+// Whether the picture of that entry is what shows at the point: opaque there, with nothing opaque drawn over it.
+bool Sight::IsSeenAt(std::size_t entry, Vec2 point) const {
+    const std::vector<Stage::Entry>& entries = m_Stage.Entries();
+    if (OpacityAt(entries[entry], point) < kSeen) return false;
+    const Node& cue = entries[entry].graphic->GetNode();
+    return std::none_of(entries.begin() + std::ptrdiff_t(entry) + 1, entries.end(), [&](const Stage::Entry& above) {
+        return !above.graphic->GetNode().IsWithin(cue) && OpacityAt(above, point) >= kSeen;
+    });
 }
 
 std::vector<const Stage::Entry*> Sight::EntriesWithin(const std::string& name) const {

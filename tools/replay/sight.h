@@ -29,6 +29,13 @@ public:
         std::string obstacle;
     };
 
+    // A cue, and where a tap on it gets to nothing that answers.
+    struct IdleCue {
+        std::string path;
+        Vec2 point;
+        std::string hit;  // empty when the tap hits nothing at all
+    };
+
     // A turn of the wheel.
     struct WheelTurn {
         Vec2 point;
@@ -53,12 +60,16 @@ public:
     static std::optional<WheelTurn> TurnTowards(const std::string& name);
     // A point on any one of the things that would answer the gesture.
     std::optional<Vec2> RandomTarget(Gesture gesture, std::mt19937& dice) const;
+    // The cues on the screen that invite a tap or a drag where it would go unanswered. A cue is an arrow, a glint or
+    // a gleam, or anything that bobs; it counts only where it is seen.
+    std::vector<IdleCue> IdleCues() const;
 
 private:
     std::vector<const Stage::Entry*> EntriesWithin(const std::string& name) const;
     Aim AimAt(const Node& target, Gesture gesture, int gridLines) const;
     std::vector<Vec2> PointsOver(const Node& target, int gridLines) const;
     Graphic* Hit(Vec2 point, const Node& target) const;
+    bool IsSeenAt(std::size_t entry, Vec2 point) const;
 
     Stage m_Stage;
     std::optional<Hole> m_Hole;
