@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_markers.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
@@ -34,6 +35,7 @@ void RegisterEngine(ComponentRegistry& registry) {
         .Add<LayoutElement>("LayoutElement")
         .Add<Outline>("Outline")
         .Add<RectClip>("RectClip")
+        .Add<ScrollMarkers>("ScrollMarkers")
         .Add<ScrollView>("ScrollView")
         .Add<Text>("Text")
         .Add<TweenAnimation>("TweenAnimation")

@@ -136,6 +136,27 @@ TEST_F(WindowsTest, TheBagClosesUpAndNeverShowsFewerThanFiveSlots) {
     EXPECT_THAT(SlotsInOrder(), ElementsAre("Net", "Rope", "Rope", "Haft", "EmptySlot"));
 }
 
+TEST_F(WindowsTest, TheBagMarksTheEndThatHasItemsOutOfSight) {
+    const auto marked = [&] {
+        m_Player.Wait(0.5f);
+        const auto shown = [](const char* marker) { return Active(marker).GetComponent<Image>()->Alpha() > 0; };
+        return std::pair(shown("MoreAbove"), shown("MoreBelow"));
+    };
+    for (const char* item : {"Head", "Haft", "Axe", "Net", "Rope"}) Bag()->GiveItem(item);
+    EXPECT_EQ(marked(), std::pair(false, false));
+    Bag()->GiveItem("Rope");
+    EXPECT_EQ(marked(), std::pair(true, false)) << "scrolled to the new item";
+    Play("scroll Slots -3");
+    EXPECT_EQ(marked(), std::pair(false, true));
+
+    Play("restart; tap BtnContinue; expect shown Rows/Head");
+    EXPECT_EQ(marked(), std::pair(false, true));
+    Play("scroll Slots 3");
+    EXPECT_EQ(marked(), std::pair(true, false));
+    Bag()->DeleteItem("Head");
+    EXPECT_EQ(marked(), std::pair(false, false));
+}
+
 TEST_F(WindowsTest, AnUnknownItemIsSkippedAndStaysInTheSave) {
     GameDataManager::SaveGetBagData("Anvil");
     Play("allow error 没有道具:Anvil; restart; tap BtnContinue; tap TakeHead");

@@ -51,6 +51,14 @@ void ScrollView::StopMovement() {
     m_Velocity = m_WheelTravel = Vec2(0);
 }
 
+float ScrollView::HiddenAbove() const {
+    return m_Content ? std::max(ContentBounds().max.y - ViewBounds().max.y, 0.0f) : 0;
+}
+
+float ScrollView::HiddenBelow() const {
+    return m_Content ? std::max(ViewBounds().min.y - ContentBounds().min.y, 0.0f) : 0;
+}
+
 void ScrollView::OnBeginDrag(const PointerEvent& pointer) {
     if (!m_Content) return;
     m_Dragging = true;
@@ -123,6 +131,10 @@ Rect ScrollView::ViewBounds() const {
     if (parent == &viewport) return viewport.LocalRect();
     const Transform toParent = parent ? parent->WorldTransform().Inverse() : Transform();
     return (toParent * viewport.WorldTransform()).Bounds(viewport.LocalRect());
+}
+
+Rect ScrollView::ContentBounds() const {
+    return m_Content->LocalTransform().Bounds(m_Content->LocalRect());
 }
 
 Vec2 ScrollView::ToContentSpace(Vec2 worldPoint) const {

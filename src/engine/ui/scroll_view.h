@@ -25,6 +25,10 @@ public:
     void SetMovement(ScrollMovement movement) { m_Movement = movement; }
     void StopMovement();
 
+    // How far the content reaches past the view's upper and lower edges, or 0 where it does not.
+    float HiddenAbove() const;
+    float HiddenBelow() const;
+
     void OnInitializePotentialDrag(const PointerEvent&) override { StopMovement(); }
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
@@ -34,8 +38,9 @@ public:
     void OnDisable() override;
 
 private:
-    // Both in the space of the content's parent.
+    // All in the space of the content's parent.
     Rect ViewBounds() const;
+    Rect ContentBounds() const;
     Vec2 ToContentSpace(Vec2 worldPoint) const;
 
     Rect RestingPositions() const;

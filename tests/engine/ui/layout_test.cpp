@@ -2,6 +2,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_markers.h"
 #include "engine/ui/scroll_view.h"
 #include "ui_test.h"
 
@@ -110,6 +111,30 @@ TEST_F(ScrollViewTest, TheWheelStopsAtTheEndsAndShrunkenContentGoesHome) {
     for (int row = 1; row < 5; ++row) m_Content.Children()[row]->SetActive(false);
     RunSeconds(1);
     EXPECT_EQ(Offset(), 0);
+}
+
+TEST_F(ScrollViewTest, MarkersShowWhileRowsLieBeyondAnEnd) {
+    Graphic& above = *Box("Above", nullptr, {0, 90}, {100, 20}).GetComponent<Image>();
+    Graphic& below = *Box("Below", nullptr, {0, -90}, {100, 20}).GetComponent<Image>();
+    m_View.GetNode().AddComponent<ScrollMarkers>().SetMarkers(&above, &below);
+    const auto shown = [&] {
+        RunSeconds(1);
+        return std::pair(above.Alpha(), below.Alpha());
+    };
+    EXPECT_EQ(shown(), std::pair(0.0f, 1.0f));
+    Send(WheelTurned{{0, -2}});
+    EXPECT_EQ(shown(), std::pair(1.0f, 1.0f));
+    Send(WheelTurned{{0, -50}});
+    EXPECT_EQ(shown(), std::pair(1.0f, 0.0f));
+
+    // Rows that go leave the content short of the view.
+    for (int row = 2; row < 5; ++row) m_Content.Children()[row]->SetActive(false);
+    EXPECT_EQ(shown(), std::pair(0.0f, 0.0f));
+    m_Content.Children()[2]->SetActive(true);
+    RunFrames(3);  // fading in
+    EXPECT_GT(below.Alpha(), 0);
+    EXPECT_LT(below.Alpha(), 1);
+    EXPECT_EQ(shown(), std::pair(0.0f, 1.0f));
 }
 
 }  // namespace
