@@ -144,6 +144,17 @@ TEST_F(FlowTest, OnlyAWholeRecordIsOfferedAndItCanBeTurnedDown) {
     EXPECT_FALSE(Flow::isAuth());
 }
 
+TEST_F(FlowTest, AWholeRecordIsOfferedEvenOverAnOpenVerification) {
+    OpenVerification();
+    m_Player->ExpectShown("Pop_Authentication");
+    UserData::GetData().SetIDName(kAdult.name);
+    UserData::GetData().SetIDNumber(kAdult.idNumber);
+    Flow::CheckIsAuthentication();
+    m_Player->ExpectText("cardID", "姓名:林** \n身份证:1100**************");
+    m_Player->Tap("Btn_Know");
+    EXPECT_TRUE(Flow::isAuth());
+}
+
 TEST_F(FlowTest, EveryFailedCheckIsAToastAndStoresNothing) {
     OpenVerification();
     const std::string network = "实名认证失败,请检查您的网络 \r\n Code:-1";
