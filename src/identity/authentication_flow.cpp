@@ -141,7 +141,13 @@ void ShowAuthenticationPop(Action endCall, bool showQuickService) {
 void CheckIsAuthentication() {
     // Without this the pop-ups' toasts would stay silent for a caller that came here first.
     EnsureInit();
+    const UserData& record = UserData::GetData(false);
     if (isAuth()) return CheckIsNonage();
+    if (!record.idName.value_or("").empty() && !record.idNumber.value_or("").empty()) {
+        // Even over an open verification pop-up, which IfNeedOpen would leave alone.
+        Pop_AlreadyRegister::Open(RootTransform(), CheckIsNonage);
+        return;
+    }
     Pop_Authentication::IfNeedOpen(RootTransform(), CheckIsNonage, true);
 }
 

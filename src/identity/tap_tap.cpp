@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 #include <fmt/core.h>
 
@@ -30,11 +31,18 @@ void TapTap::Describe(Schema<TapTap>& schema) {
 bool TapTap::TapTapInit(const std::string& clientId) {
     try {
         m_IsInit = Connect(clientId);
-    } catch (const JavaError& error) {
-        Log::w(std::string("初始化TapTap失败 ") + error.what());
-        m_IsInit = m_HasAdapter = false;
+    } catch (const std::exception& error) {
+        Failed(error.what());
+    } catch (...) {
+        // Whatever the device threw, the flow goes on without the bridge.
+        Failed("an unknown error");
     }
     return m_IsInit;
+}
+
+void TapTap::Failed(std::string_view message) {
+    Log::w("初始化TapTap失败 " + std::string(message));
+    m_IsInit = m_HasAdapter = false;
 }
 
 bool TapTap::Connect(const std::string& clientId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/component_singleton.h"
 #include "platform/java_bridge.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     bool Connect(const std::string& clientId);
+    void Failed(std::string_view message);
     void Call(const std::string& method, const JavaArguments& arguments = {}) const;
 
     bool m_HasAdapter = false;

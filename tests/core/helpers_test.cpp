@@ -40,6 +40,15 @@ TEST_F(HelpersTest, WritesTimeSpansAndSplitsTexts) {
     EXPECT_EQ(Split_Regex("a1b22", "[0-9]+"), (std::vector<std::string>{"a", "b", ""}));
 }
 
+TEST(UpToTwoDecimalsTest, WritesAsTheCustomFormatWould) {
+    const std::pair<double, const char*> cases[] = {
+        {0, ""},           {0.004, ""},     {0.005, ".01"}, {0.5, ".5"}, {0.125, ".13"},     {12.3, "12.3"},
+        {12.345, "12.35"}, {99.999, "100"}, {100, "100"},   {50, "50"},  {1234.5, "1234.5"}, {-0.5, "-.5"},
+        {-0.004, ""},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(ToUpToTwoDecimals(value), text) << value;
+}
+
 TEST_F(HelpersTest, ReadsHtmlColours) {
     EXPECT_EQ(ToColorHex("#FF000080"), (Color{1, 0, 0, 128.0f / 255}));
     EXPECT_EQ(ToColorHex("Red"), ToColorHex("#ff0000"));

@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "core/kv/kv_data.h"
 #include "core/kv/sql_mgr.h"
 #include "core/storage/file_util.h"
+#include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "support/app_test.h"
 
@@ -93,12 +96,71 @@ TEST_F(KvTest, ARowWithAFloatOutOfRangeIsLeftOut) {
     EXPECT_EQ(SqlMgr::Instance().GetFloat("fine"), 1.5f);
 }
 
-TEST_F(KvTest, ACorruptDatabaseOnlyWarns) {
+// A store of 120 rows of 200 characters, "key1" to "key120", over nine pages of 4096 bytes.
+void FillStore() {
+    SqlMgr::Instance().Init();
+    for (int row = 1; row <= 120; ++row)
+        SqlMgr::Instance().SetString("key" + std::to_string(row), std::string(200, 'v'));
+}
+
+// Overwrites the fourth page, one of the table's leaves, in place, and counts a change in the file's header, so that a
+// connection that has the file open reads it afresh.
+std::string DamageStore(const std::filesystem::path& database) {
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(3 * 4096).write(std::string(4096, '\xff').data(), 4096);
+    file.seekp(27).put('\x7f');
+    file.close();
+    return ReadWholeFile(database).value();
+}
+
+int CountRows(const SqlMgr& sql) {
+    int kept = 0;
+    for (int row = 1; row <= 120; ++row) kept += sql.HasKey("key" + std::to_string(row));
+    return kept;
+}
+
+TEST_F(KvTest, AMalformedDatabaseIsSetAsideForOneThatKeepsWhatCouldBeRead) {
+    SqlMgr& sql = SqlMgr::Instance();
+    FillStore();
+    sql.Clear();
+    const std::string damaged = DamageStore(m_DataDir / "kestrin/db/data.db");
+
+    sql.Init();
+    EXPECT_TRUE(TakeError("The database data.db is damaged, and is set aside: "));
+    EXPECT_TRUE(ReadWholeFile(m_DataDir / "kestrin/db/data.db.damaged") == damaged);
+    EXPECT_TRUE(sql.HasKey("key1") && sql.HasKey("key120"));  // before the damaged page and after it
+    const int kept = CountRows(sql);
+    EXPECT_LT(kept, 120);
+    const std::size_t logged = LogLines().size();
+    sql.SetInt("gold", 9);
+    sql.DeleteValue("key1");
+
+    sql.Init();
+    EXPECT_EQ(sql.GetInt("gold"), 9);
+    EXPECT_EQ(CountRows(sql), kept - 1);
+    EXPECT_EQ(LogLines().size(), logged);
+}
+
+TEST_F(KvTest, ADatabaseThatBreaksWhileOpenIsMendedFromTheCache) {
+    SqlMgr& sql = SqlMgr::Instance();
+    FillStore();
+    DamageStore(m_DataDir / "kestrin/db/data.db");
+    sql.SetInt("gold", 9);
+    EXPECT_TRUE(TakeError("The database data.db is damaged, and is set aside: database disk image is malformed"));
+
+    sql.Init();
+    EXPECT_EQ(CountRows(sql), 120);
+    EXPECT_EQ(sql.GetInt("gold"), 9);
+}
+
+TEST_F(KvTest, AFileThatIsNoDatabaseIsSetAside) {
     FileUtil::WriteFile("kestrin/db/data.db", std::string(4096, 'x'));
     SqlMgr::Instance().Init();
+    EXPECT_TRUE(TakeError("The database data.db is damaged, and is set aside: file is not a database"));
     SqlMgr::Instance().SetInt("gold", 9);
+    SqlMgr::Instance().Init();
     EXPECT_EQ(SqlMgr::Instance().GetInt("gold"), 9);
-    EXPECT_TRUE(Logged("==[SqlData ExecuteNonQuery]=="));
+    EXPECT_EQ(FileUtil::ReadFile("kestrin/db/data.db.damaged"), std::string(4096, 'x'));
 }
 
 }  // namespace

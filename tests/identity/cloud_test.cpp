@@ -5,6 +5,7 @@
 #include "engine/base/time.h"
 #include "engine/io/files.h"
 #include "identity/cloud/cos_time.h"
+#include "identity/cloud/cos_transfers.h"
 #include "identity/cloud/cos_zip_util.h"
 #include "identity_test.h"
 #include "sdk/ksdk.h"
@@ -109,6 +110,15 @@ TEST_F(CloudTest, ABackupComesBackByteForByte) {
     saves.insert({{"data/a/b", "b"}, {"db/kv", ""}});  // the whole archive is laid into the data folder too
     EXPECT_TRUE(Saves() == saves);
     EXPECT_THAT(m_Phone.events, ElementsAre("CosGet"));
+}
+
+TEST_F(CloudTest, TransfersLogTheirProgressInTheCustomFormat) {
+    StartCloud();
+    Write({{"Misssion", Noise(20'000)}});
+    ASSERT_TRUE(Zip() && Put().IsSuc() && Get().IsSuc());
+    EXPECT_TRUE(Logged("CosPutData]==:  progress = 100%") && Logged("CosGetData]==:  progress = 100%"));
+    for (const double percent : {0.0, 0.5, 12.345}) LogTransferProgress("CosGetData")(percent);
+    EXPECT_TRUE(Logged("progress = %\n") && Logged("progress = .5%") && Logged("progress = 12.35%"));
 }
 
 TEST_F(CloudTest, ARestoreThatFailsLeavesTheSavesAlone) {

@@ -28,6 +28,30 @@ const std::string kAdultAi = "68a336c7c540aa0e75d1a43068cd2bd1";
 const std::vector<std::string> kPermissions{"android.permission.READ_EXTERNAL_STORAGE", "unheard.of", "",
                                             "android.permission.WRITE_EXTERNAL_STORAGE"};
 
+// A device on which starting the TapTap SDK fails with `failure`; everything else goes on to `device`.
+class TapTapFailingJava : public JavaBridge {
+public:
+    TapTapFailingJava(std::shared_ptr<JavaBridge> device, std::exception_ptr failure)
+        : m_Device(std::move(device)), m_Failure(std::move(failure)) {}
+
+    JavaObject New(const std::string& className) override { return m_Device->New(className); }
+    JavaValue GetStatic(const std::string& className, const std::string& field) override {
+        return m_Device->GetStatic(className, field);
+    }
+    JavaValue CallStatic(const std::string& className, const std::string& method,
+                         const JavaArguments& arguments) override {
+        if (method == "TapTapInit") std::rethrow_exception(m_Failure);
+        return m_Device->CallStatic(className, method, arguments);
+    }
+    JavaValue Call(const JavaObject& object, const std::string& method, const JavaArguments& arguments) override {
+        return m_Device->Call(object, method, arguments);
+    }
+
+private:
+    std::shared_ptr<JavaBridge> m_Device;
+    std::exception_ptr m_Failure;
+};
+
 class FlowTest : public IdentityTest {
 protected:
     void RunFlow(const std::string& tapTapClientId = {}) {
@@ -118,6 +142,17 @@ TEST_F(FlowTest, OnlyAWholeRecordIsOfferedAndItCanBeTurnedDown) {
     m_Player->ExpectShown("Pop_Authentication");
     m_Player->ExpectShown("Pop_AlreadyRegister", false);
     EXPECT_FALSE(Flow::isAuth());
+}
+
+TEST_F(FlowTest, AWholeRecordIsOfferedEvenOverAnOpenVerification) {
+    OpenVerification();
+    m_Player->ExpectShown("Pop_Authentication");
+    UserData::GetData().SetIDName(kAdult.name);
+    UserData::GetData().SetIDNumber(kAdult.idNumber);
+    Flow::CheckIsAuthentication();
+    m_Player->ExpectText("cardID", "姓名:林** \n身份证:1100**************");
+    m_Player->Tap("Btn_Know");
+    EXPECT_TRUE(Flow::isAuth());
 }
 
 TEST_F(FlowTest, EveryFailedCheckIsAToastAndStoresNothing) {
@@ -274,6 +309,24 @@ TEST_F(FlowTest, TapTapStaysOffWithoutAClientIdAndInSomeStores) {
     EXPECT_FALSE(TapTap::Instance()->TapTapInit(""));
     K_SDK::KSDKSetting::Create().channelName = "M4399";
     EXPECT_FALSE(TapTap::Instance()->TapTapInit("client"));
+    EXPECT_THAT(m_Phone.calls, IsEmpty());
+}
+
+TEST_F(FlowTest, AnyFailureToStartTapTapIsAWarningAndTheFlowGoesOnWithoutIt) {
+    m_Phone.hasTapTap = true;
+    const std::pair<std::exception_ptr, std::string> failures[]{
+        {std::make_exception_ptr(std::length_error("no room")), "初始化TapTap失败 no room"},
+        {std::make_exception_ptr(7), "初始化TapTap失败 an unknown error"}};
+    for (const auto& [failure, warning] : failures) {
+        Launch([&failure] {
+            Device& device = Device::Instance();
+            device.java = std::make_shared<TapTapFailingJava>(device.java, failure);
+        });
+        RunFlow("client");
+        EXPECT_TRUE(Logged(warning));
+        EXPECT_FALSE(TapTap::Instance()->isInit());
+        m_Player->ExpectShown("Pop_Authentication");
+    }
     EXPECT_THAT(m_Phone.calls, IsEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <regex>
 
 #include <fmt/core.h>
@@ -40,6 +41,19 @@ bool Strip(std::string_view& text, std::string_view mark) {
 bool StripSign(std::string_view& text) {
     if (text.starts_with('(') && text.ends_with(')')) return Strip(text, "(") && Strip(text, ")");
     return !Strip(text, "+") && Strip(text, "-");
+}
+
+// Whether that put a digit in front, as 99 becomes 100.
+bool AddOneInLastPlace(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return false;
+        }
+        *digit = '0';
+    }
+    digits.insert(0, "1");
+    return true;
 }
 
 }  // namespace
@@ -94,6 +108,30 @@ std::optional<float> TryParseFloat(std::string_view text) {
     const std::optional<float> value = ParseAll<float>(plain);
     if (!value) return std::nullopt;
     return negative ? -*value : *value;
+}
+
+std::string ToUpToTwoDecimals(double value) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    // The format first takes the number to fifteen significant digits, so that 12.345 rounds up as it reads.
+    const std::string scientific = fmt::format("{:.14e}", std::fabs(value));
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, 14);
+    int point = std::stoi(scientific.substr(17)) + 1;  // how many of the digits stand before the point
+    const int kept = point + 2;
+    if (kept < 0) return "";
+    if (kept < static_cast<int>(digits.size())) {
+        const bool up = digits[kept] >= '5';
+        digits.resize(kept);
+        if (up && AddOneInLastPlace(digits)) ++point;
+    }
+
+    std::string whole = point > 0 ? digits.substr(0, point) : "";
+    whole.resize(std::max(point, 0), '0');
+    std::string fraction =
+        (point < 0 ? std::string(-point, '0') : "") + digits.substr(std::clamp<int>(point, 0, digits.size()));
+    whole.erase(0, whole.find_first_not_of('0'));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    if (whole.empty() && fraction.empty()) return "";
+    return (value < 0 ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 
 std::string& StringUtil::GetShareStringBuilder() {

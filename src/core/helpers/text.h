@@ -20,6 +20,10 @@ template <class T>
 std::optional<T> TryParseWhole(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
 
+// `value` as the custom numeric format "##.##" writes it: at most two decimals, rounded half away from zero, with no
+// zero before the point or after the last decimal, so that 0.5 gives ".5" and a value that rounds to 0 gives nothing.
+std::string ToUpToTwoDecimals(double value);
+
 // The library's one text builder.
 class StringUtil {
 public:

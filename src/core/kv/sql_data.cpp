@@ -10,9 +10,11 @@
 #include <utility>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "core/helpers/text.h"
+#include "core/kv/sql_salvage.h"
 #include "core/log.h"
 #include "core/storage/file_util.h"
 #include "engine/application.h"
@@ -43,12 +45,36 @@ std::string CreateTableStatement() {
     return fmt::format("CREATE TABLE data ({})", columns);
 }
 
+// By the index of the kind in SqlData::Value.
+constexpr std::array<std::pair<EDataType, std::string_view>, 4> kValueColumns{{{EDataType::String, "valueString"},
+                                                                               {EDataType::Int, "valueInt"},
+                                                                               {EDataType::Long, "valueLong"},
+                                                                               {EDataType::Float, "valueFloat"}}};
+
+// What SQLite keeps beside a database, as endings of its name.
+constexpr std::array<std::string_view, 4> kCompanions{"", "-journal", "-wal", "-shm"};
+
+bool IsDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
 // The database's path, after bringing an older database over to it.
 fs::path PlaceDatabase() {
     const fs::path folder = App().Setup().dataDir / "kestrin";
     fs::path path = folder / "db" / "data.db";
     if (!fs::exists(path)) Kestrin::Core::FileUtil::CopyFile(folder / "kestrin.db", path, false);
     return path;
+}
+
+// Gives the database and what SQLite keeps beside it the name plus ".damaged"; the first failure.
+std::error_code MoveAside(const fs::path& path) {
+    std::error_code error;
+    for (const std::string_view companion : kCompanions) {
+        const fs::path file = path.string() + std::string(companion);
+        if (fs::exists(file, error)) fs::rename(file, path.string() + ".damaged" + std::string(companion), error);
+        if (error) break;
+    }
+    return error;
 }
 
 int Bind(sqlite3_stmt* command, int index, const std::string& text) {
@@ -114,10 +140,8 @@ void SqlData::Release::operator()(sqlite3_stmt* command) const {
 
 SqlData::SqlData() {
     try {
-        sqlite3* connection = nullptr;
-        const int result = sqlite3_open(PlaceDatabase().c_str(), &connection);
-        m_Connection.reset(connection);
-        if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+        m_Path = PlaceDatabase();
+        Open();
     } catch (const std::runtime_error& failure) {
         m_Connection.reset();
         Log::i(failure.what());
@@ -125,30 +149,28 @@ SqlData::SqlData() {
 }
 
 void SqlData::LoadData() {
-    m_DataHashTable.clear();
-    if (!ExistTable("data")) return ExecuteNonQuery(CreateTableStatement());
-
-    sqlite3_stmt* row = ExecuteReader("SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data");
-    while (row && Step("SqlData ExecuteReader")) {
-        if (auto value = ValueOf(row)) m_DataHashTable[TextAt(row, 0)] = std::move(*value);
-    }
-    m_Command.reset();
+    if (const auto damage = FindDamage()) SetAside(*damage);
+    Mending([this] {
+        m_DataHashTable.clear();
+        if (ExistTable("data")) return ReadRows();
+        ExecuteNonQuery(CreateTableStatement());
+    });
 }
 
 void SqlData::SetValue_String(const std::string& key, const std::string& value) {
-    Store(key, EDataType::String, "valueString", value, value);
+    Store(key, value);
 }
 
 void SqlData::SetValue_Int(const std::string& key, int value) {
-    Store(key, EDataType::Int, "valueInt", value, value);
+    Store(key, value);
 }
 
 void SqlData::SetValue_Long(const std::string& key, std::int64_t value) {
-    Store(key, EDataType::Long, "valueLong", std::to_string(value), value);
+    Store(key, value);
 }
 
 void SqlData::SetValue_Float(const std::string& key, float value) {
-    Store(key, EDataType::Float, "valueFloat", value, value);
+    Store(key, value);
 }
 
 std::string SqlData::GetValue_String(const std::string& key, const std::string& defaultValue) const {
@@ -171,7 +193,7 @@ float SqlData::GetValue_Float(const std::string& key, float defaultValue) const 
 
 void SqlData::DeleteValue(const std::string& key) {
     m_DataHashTable.erase(key);
-    ExecuteNonQuery("DELETE FROM data WHERE key = ?", {key});
+    Mending([&] { ExecuteNonQuery("DELETE FROM data WHERE key = ?", {key}); });
 }
 
 bool SqlData::ExistTable(const std::string& tableName) {
@@ -207,14 +229,80 @@ void SqlData::Close() {
     m_Connection.reset();
 }
 
-void SqlData::Store(const std::string& key, EDataType kind, std::string_view column, const Value& stored,
-                    Value cached) {
+void SqlData::Open() {
+    sqlite3* connection = nullptr;
+    const int result = sqlite3_open(m_Path.c_str(), &connection);
+    m_Connection.reset(connection);
+    if (result != SQLITE_OK) throw std::runtime_error(sqlite3_errstr(result));
+}
+
+void SqlData::ReadRows() {
+    sqlite3_stmt* row = ExecuteReader("SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data");
+    while (row && Step("SqlData ExecuteReader")) {
+        if (auto value = ValueOf(row)) m_DataHashTable[TextAt(row, 0)] = std::move(*value);
+    }
+    m_Command.reset();
+}
+
+void SqlData::Store(const std::string& key, Value value) {
+    Mending([&] { Write(key, value); });
+    m_DataHashTable[key] = std::move(value);
+}
+
+void SqlData::Write(const std::string& key, const Value& value) {
+    const auto [kind, column] = kValueColumns.at(value.index());
+    const auto* number = std::get_if<std::int64_t>(&value);
     // The table is asked rather than the cache, which also holds keys whose insert failed.
     const bool hasRow = ExecuteScalar("SELECT COUNT(*) FROM data WHERE key = ?", {key});
     ExecuteNonQuery(hasRow ? fmt::format("UPDATE data SET valueType = ?, {} = ? WHERE key = ?", column)
                            : fmt::format("INSERT INTO data (valueType, {}, key) VALUES (?, ?, ?)", column),
-                    {static_cast<int>(kind), stored, key});
-    m_DataHashTable[key] = std::move(cached);
+                    {static_cast<int>(kind), number ? std::to_string(*number) : value, key});
+}
+
+template <class Change>
+void SqlData::Mending(const Change& change) {
+    m_Damage.reset();
+    change();
+    if (!m_Damage) return;
+    SetAside(*m_Damage);
+    m_Damage.reset();
+    change();
+}
+
+std::optional<std::string> SqlData::FindDamage() {
+    m_Damage.reset();
+    sqlite3_stmt* check = ExecuteReader("PRAGMA quick_check(3)");
+    std::vector<std::string> found;
+    while (check && Step("SqlData ExecuteReader")) found.push_back(TextAt(check, 0));
+    m_Command.reset();
+    if (!found.empty() && found != std::vector<std::string>{"ok"}) {
+        m_Damage = fmt::format("{}", fmt::join(found, " "));
+        std::ranges::replace(*m_Damage, '\n', ' ');
+    }
+    return std::exchange(m_Damage, std::nullopt);
+}
+
+void SqlData::SetAside(const std::string& damage) {
+    const std::string name = m_Path.filename().string();
+    Log::e("The database " + name + " is damaged, and is set aside: " + damage);
+    const SqlSalvage salvage(m_Connection.get());
+    Close();
+    const std::error_code kept = MoveAside(m_Path);
+    if (kept) Log::e("The damaged file " + name + " cannot be kept: " + kept.message());
+    try {
+        Open();
+    } catch (const std::runtime_error& failure) {
+        m_Connection.reset();
+        return Log::i(failure.what());
+    }
+    if (kept) return;  // with the damaged file again
+    ExecuteNonQuery(CreateTableStatement());
+    if (!salvage.WriteTo(m_Connection.get())) Warn("SqlData ExecuteNonQuery");
+    // What was saved since the file was loaded, as far as its rows are lost.
+    for (const auto& [key, value] : m_DataHashTable) {
+        if (!salvage.Holds(key)) Write(key, value);
+    }
+    Log::i(fmt::format("{} rows of {} were read back", salvage.RowCount(), name));
 }
 
 bool SqlData::Prepare(std::string_view tag, const std::string& statement, const Parameters& parameters) {
@@ -240,8 +328,10 @@ bool SqlData::Step(std::string_view tag) {
     return result == SQLITE_ROW;
 }
 
-void SqlData::Warn(std::string_view tag) const {
-    Log::w(tag, m_Connection ? sqlite3_errmsg(m_Connection.get()) : "the database is not open");
+void SqlData::Warn(std::string_view tag) {
+    const char* problem = m_Connection ? sqlite3_errmsg(m_Connection.get()) : "the database is not open";
+    if (m_Connection && IsDamage(sqlite3_errcode(m_Connection.get()))) m_Damage = problem;
+    Log::w(tag, problem);
 }
 
 }  // namespace lantern

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +19,9 @@ namespace lantern {
 enum class EDataType { String = 1, Int = 2, Long = 3, Float = 4 };
 
 // Typed values in one SQLite table. Every row is cached in memory and every change is written through.
-// A statement that fails leaves a warning line.
+// A statement that fails leaves a warning line. A file that SQLite finds malformed, when it is loaded or written, is
+// set aside under its name plus ".damaged" for a fresh one that holds what could still be read of it, so that what is
+// saved from then on lasts.
 class SqlData {
 public:
     using Value = std::variant<std::string, int, std::int64_t, float>;
@@ -58,15 +62,27 @@ private:
         void operator()(sqlite3_stmt* command) const;
     };
 
-    void Store(const std::string& key, EDataType kind, std::string_view column, const Value& stored, Value cached);
+    void Open();
+    void ReadRows();
+    void Store(const std::string& key, Value value);
+    void Write(const std::string& key, const Value& value);
+    // Runs `change`, and once more on a fresh file when SQLite found this one malformed on the way.
+    template <class Change>
+    void Mending(const Change& change);
+    // What SQLite finds wrong with the file; nothing when it is sound, or cannot be asked.
+    std::optional<std::string> FindDamage();
+    // Keeps the file beside the fresh one. When it cannot, the connection stays with it.
+    void SetAside(const std::string& damage);
     bool Prepare(std::string_view tag, const std::string& statement, const Parameters& parameters);
     // Whether the command gave a row.
     bool Step(std::string_view tag);
-    void Warn(std::string_view tag) const;
+    void Warn(std::string_view tag);
 
+    std::filesystem::path m_Path;
     std::map<std::string, Value> m_DataHashTable;
     std::unique_ptr<sqlite3, Release> m_Connection;
     std::unique_ptr<sqlite3_stmt, Release> m_Command;
+    std::optional<std::string> m_Damage;  // what SQLite found malformed since the last change began
 };
 
 }  // namespace lantern

@@ -1,9 +1,8 @@
 #include "identity/cloud/cos_transfers.h"
 
-#include <cmath>
-
 #include <fmt/core.h>
 
+#include "core/helpers/text.h"
 #include "core/log.h"
 #include "core/storage/file_util.h"
 #include "core/storage/user_data.h"
@@ -25,10 +24,6 @@ constexpr const char* kNoUploadFile = "CosPutData Data is NULL";
 StoreClient Connect(const CosArgs& args) {
     CosTips::Instance().ShowLoading("3", args.showLoading);
     return CosMgr::GetStoreClient(args);
-}
-
-StoreClient::Progress LogProgress(const char* tag) {
-    return [tag](double percent) { Log::i(tag, fmt::format("progress = {:g}%", std::round(percent * 100) / 100)); };
 }
 
 void LogSuccess(const char* request, const StoreReply& reply) {
@@ -54,6 +49,10 @@ CosRet KeepDownload(CosArgs::Type type, const fs::path& target, const std::strin
 
 }  // namespace
 
+StoreClient::Progress LogTransferProgress(const char* tag) {
+    return [tag](double percent) { Log::i(tag, "progress = " + ToUpToTwoDecimals(percent) + "%"); };
+}
+
 void CosGetData::GetData(CosArgs args, CosRet::Callback getAction) {
     if (!getAction) getAction = [](const CosRet&) {};
     CosToken::GetToken(std::move(args), "", [getAction](const std::optional<CosArgs>& granted) {
@@ -69,7 +68,7 @@ void CosGetData::GetData(CosArgs args, CosRet::Callback getAction) {
             LogSuccess("GetObject", reply);
             getAction(KeepDownload(type, target, reply.body));
         };
-        client.GetObject(granted->bucket, granted->cosPath, LogProgress("CosGetData"), done);
+        client.GetObject(granted->bucket, granted->cosPath, LogTransferProgress("CosGetData"), done);
     });
 }
 
@@ -114,7 +113,7 @@ void CosPutData::PutObject(CosArgs args, CosRet::Callback putAction) {
             Log::i("上传数据成功");
             putAction({});
         };
-        client.PutObject(granted->bucket, granted->cosPath, std::move(*bytes), LogProgress("CosPutData"), done);
+        client.PutObject(granted->bucket, granted->cosPath, std::move(*bytes), LogTransferProgress("CosPutData"), done);
     });
 }
 

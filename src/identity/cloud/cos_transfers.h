@@ -2,9 +2,13 @@
 
 #include "identity/cloud/cos_args.h"
 #include "identity/cloud/cos_result.h"
+#include "identity/cloud/store_client.h"
 
 // The three requests to the store. Each gets a credential of its own first, and reports once, on the main thread.
 namespace lantern {
+
+// Logs under `tag` how much of a transfer is done, given in percent.
+StoreClient::Progress LogTransferProgress(const char* tag);
 
 namespace CosGetData {
 
