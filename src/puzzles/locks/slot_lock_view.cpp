@@ -15,8 +15,8 @@ void SlotLockView::Awake() {
     m_Shown.assign(m_Images.size(), SlotLock::kEmpty);
 }
 
-// The lock saves each slot as it changes, so reading it every frame is all it takes to follow it, also when the view
-// is built again.
+// The lock builds its slots from the save whenever the mission is made, so following it frame by frame is also all it
+// takes after a restart.
 void SlotLockView::Update() {
     for (int slot = 0; slot < std::ssize(m_Images); ++slot) {
         const int item = m_Lock->ItemIn(slot);
