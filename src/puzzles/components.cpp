@@ -10,6 +10,7 @@
 #include "puzzles/locks/joystick.h"
 #include "puzzles/locks/maze.h"
 #include "puzzles/locks/phonograph.h"
+#include "puzzles/locks/slot_lock_view.h"
 #include "puzzles/locks/slot_locks.h"
 #include "puzzles/locks/stacking.h"
 #include "puzzles/locks/stars.h"
@@ -64,6 +65,7 @@ void RegisterLocks(ComponentRegistry& registry) {
     registry.Add<LockSetItemSound>("LockSetItemSound");
     registry.Add<LockSetItemAnim>("LockSetItemAnim");
     registry.Add<LockSetSameNameItem>("LockSetSameNameItem");
+    registry.Add<SlotLockView>("SlotLockView");
     registry.Add<LockMazeBase>("LockMazeBase");
     registry.Add<LockRockerBase>("LockRockerBase");
     registry.Add<RockerPart>("RockerPart");

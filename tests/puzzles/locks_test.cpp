@@ -112,6 +112,29 @@ TEST_F(LockTest, SlotsKeepTheirItemsAndReadNonsenseAsEmpty) {
     Play("expect no shown Pop_Niches/Row/T0");
 }
 
+TEST_F(LockTest, AViewFromAfarShowsWhatTheSlotsHoldAndTheirAnswerOnceSkipped) {
+    const auto shows = [this](const char* far, const char* sprite) {
+        return Look(far).find(sprite) != std::string::npos;
+    };
+    Give({"Coin"});
+    Open("Pop_Niches");
+    Play("tap Coin; tap T0; tap BtnBack");
+    EXPECT_TRUE(shows("Far0", "props#p4"));
+    EXPECT_EQ(Look("Far1"), "");
+    Relaunch();
+    EXPECT_TRUE(shows("Far0", "props#p4"));
+
+    Open("Pop_Niches");
+    Play("tap T0; expect item Coin; tap BtnBack");
+    EXPECT_EQ(Look("NichesFromAfar"), "");
+
+    Open("Pop_Niches");
+    Skip();
+    Relaunch();
+    EXPECT_TRUE(shows("Far0", "props#p3"));
+    EXPECT_TRUE(shows("Far1", "props#p4"));
+}
+
 TEST_F(LockTest, AMazeResumesAndReadsNonsenseAsItsStart) {
     Give({"Key"});
     Open("Pop_Maze");

@@ -64,6 +64,11 @@ void SlotLock::Offer(int slot) {
     if (held != m_ItemNames.end() && (m_CanGet || item == slot)) Fill(slot, item);
 }
 
+int SlotLock::ItemIn(int slot) const {
+    if (LockOpend()) return slot;
+    return slot < std::ssize(m_MyKey) ? m_MyKey[slot] : kEmpty;
+}
+
 bool SlotLock::IsComplete() const {
     for (int slot = 0; slot < std::ssize(m_MyKey); ++slot) {
         if (m_MyKey[slot] != slot) return false;

@@ -18,12 +18,15 @@ class SlotLock : public LockBase {
 public:
     static void Describe(Schema<SlotLock>& schema);
 
+    static constexpr int kEmpty = -1;
+
     void Start() override;
     void Btn_TriggerClick(int index) override;
 
-protected:
-    static constexpr int kEmpty = -1;
+    // The item that the slot holds, or kEmpty. Once the lock is solved, each holds its own.
+    int ItemIn(int slot) const;
 
+protected:
     void CloseInit() override;
     void ShowSolved() override;
 
