@@ -18,6 +18,7 @@ void SlotLockView::Awake() {
 // The lock builds its slots from the save whenever the mission is made, so following it frame by frame is also all it
 // takes after a restart.
 void SlotLockView::Update() {
+    if (!m_Lock) return;
     for (int slot = 0; slot < std::ssize(m_Images); ++slot) {
         const int item = m_Lock->ItemIn(slot);
         if (item == m_Shown[slot]) continue;
