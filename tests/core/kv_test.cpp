@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "core/kv/kv_data.h"
 #include "core/kv/sql_mgr.h"
@@ -89,11 +90,13 @@ TEST_F(KvTest, AnOlderDatabaseIsBroughtOver) {
 TEST_F(KvTest, ARowWithAFloatOutOfRangeIsLeftOut) {
     SqlMgr::Instance().Init();
     SqlMgr::Instance().SetFloat("fine", 1.5f);
+    SqlMgr::Instance().SetFloat("endless", -std::numeric_limits<float>::infinity());
     SqlData data;
     data.ExecuteNonQuery("INSERT INTO data (key, valueType, valueFloat) VALUES ('huge', 4, 1e300)");
     SqlMgr::Instance().Init();
     EXPECT_FALSE(SqlMgr::Instance().HasKey("huge"));
     EXPECT_EQ(SqlMgr::Instance().GetFloat("fine"), 1.5f);
+    EXPECT_EQ(SqlMgr::Instance().GetFloat("endless"), -std::numeric_limits<float>::infinity());
 }
 
 // A store of 120 rows of 200 characters, "key1" to "key120", over nine pages of 4096 bytes.

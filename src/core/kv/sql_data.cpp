@@ -100,9 +100,10 @@ std::optional<SqlData::Value> ValueOf(sqlite3_stmt* row) {
         case EDataType::Int: return sqlite3_column_int(row, 2);
         case EDataType::String: return TextAt(row, 3);
         case EDataType::Float: {
-            // No float was saved as one that is out of its range, and converting that would be undefined.
+            // No float was saved as a finite number out of its range, and converting that would be undefined. An
+            // infinity is a float's own.
             const double stored = sqlite3_column_double(row, 4);
-            if (!(std::fabs(stored) <= std::numeric_limits<float>::max())) return std::nullopt;
+            if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) return std::nullopt;
             return static_cast<float>(stored);
         }
         case EDataType::Long: return EngineExtensions::ToLong(TextAt(row, 5));
