@@ -156,6 +156,23 @@ TEST_F(KvTest, ADatabaseThatBreaksWhileOpenIsMendedFromTheCache) {
     EXPECT_EQ(sql.GetInt("gold"), 9);
 }
 
+TEST_F(KvTest, ADamagedDatabaseThatCannotAllBeSetAsideStaysInPlace) {
+    SqlMgr& sql = SqlMgr::Instance();
+    FillStore();
+    sql.Clear();
+    const std::string damaged = DamageStore(m_DataDir / "kestrin/db/data.db");
+    // A file beside the database that cannot take its new name, as a folder holds that name.
+    FileUtil::WriteFile("kestrin/db/data.db-wal", "");
+    FileUtil::WriteFile("kestrin/db/data.db.damaged-wal/taken", "");
+
+    sql.Init();
+    EXPECT_TRUE(TakeError("The database data.db is damaged, and is set aside: "));
+    EXPECT_TRUE(TakeError("The damaged file data.db cannot be kept: "));
+    EXPECT_TRUE(ReadWholeFile(m_DataDir / "kestrin/db/data.db") == damaged);
+    EXPECT_FALSE(std::filesystem::exists(m_DataDir / "kestrin/db/data.db.damaged"));
+    EXPECT_TRUE(sql.HasKey("key1"));
+}
+
 TEST_F(KvTest, AFileThatIsNoDatabaseIsSetAside) {
     FileUtil::WriteFile("kestrin/db/data.db", std::string(4096, 'x'));
     SqlMgr::Instance().Init();

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <fmt/format.h>
@@ -66,13 +68,24 @@ fs::path PlaceDatabase() {
     return path;
 }
 
-// Gives the database and what SQLite keeps beside it the name plus ".damaged"; the first failure.
+// Gives the database and what SQLite keeps beside it the name plus ".damaged"; the first failure. Either all of them
+// move or none does, as a journal left beside a fresh file would be played into it, and a database moved without
+// its journal would no longer be whole.
 std::error_code MoveAside(const fs::path& path) {
     std::error_code error;
+    std::vector<std::pair<fs::path, fs::path>> moved;
     for (const std::string_view companion : kCompanions) {
         const fs::path file = path.string() + std::string(companion);
-        if (fs::exists(file, error)) fs::rename(file, path.string() + ".damaged" + std::string(companion), error);
+        const fs::path aside = path.string() + ".damaged" + std::string(companion);
+        if (!fs::exists(file, error) && !error) continue;
+        if (!error) fs::rename(file, aside, error);
         if (error) break;
+        moved.emplace_back(file, aside);
+    }
+    if (!error) return error;
+    for (const auto& [file, aside] : moved | std::views::reverse) {
+        std::error_code ignored;
+        fs::rename(aside, file, ignored);
     }
     return error;
 }
