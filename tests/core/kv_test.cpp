@@ -1,4 +1,5 @@
 #include <fstream>
+#include <limits>
 
 #include "core/kv/kv_data.h"
 #include "core/kv/sql_mgr.h"
@@ -89,11 +90,13 @@ TEST_F(KvTest, AnOlderDatabaseIsBroughtOver) {
 TEST_F(KvTest, ARowWithAFloatOutOfRangeIsLeftOut) {
     SqlMgr::Instance().Init();
     SqlMgr::Instance().SetFloat("fine", 1.5f);
+    SqlMgr::Instance().SetFloat("endless", -std::numeric_limits<float>::infinity());
     SqlData data;
     data.ExecuteNonQuery("INSERT INTO data (key, valueType, valueFloat) VALUES ('huge', 4, 1e300)");
     SqlMgr::Instance().Init();
     EXPECT_FALSE(SqlMgr::Instance().HasKey("huge"));
     EXPECT_EQ(SqlMgr::Instance().GetFloat("fine"), 1.5f);
+    EXPECT_EQ(SqlMgr::Instance().GetFloat("endless"), -std::numeric_limits<float>::infinity());
 }
 
 // A store of 120 rows of 200 characters, "key1" to "key120", over nine pages of 4096 bytes.
@@ -151,6 +154,23 @@ TEST_F(KvTest, ADatabaseThatBreaksWhileOpenIsMendedFromTheCache) {
     sql.Init();
     EXPECT_EQ(CountRows(sql), 120);
     EXPECT_EQ(sql.GetInt("gold"), 9);
+}
+
+TEST_F(KvTest, ADamagedDatabaseThatCannotAllBeSetAsideStaysInPlace) {
+    SqlMgr& sql = SqlMgr::Instance();
+    FillStore();
+    sql.Clear();
+    const std::string damaged = DamageStore(m_DataDir / "kestrin/db/data.db");
+    // A file beside the database that cannot take its new name, as a folder holds that name.
+    FileUtil::WriteFile("kestrin/db/data.db-wal", "");
+    FileUtil::WriteFile("kestrin/db/data.db.damaged-wal/taken", "");
+
+    sql.Init();
+    EXPECT_TRUE(TakeError("The database data.db is damaged, and is set aside: "));
+    EXPECT_TRUE(TakeError("The damaged file data.db cannot be kept: "));
+    EXPECT_TRUE(ReadWholeFile(m_DataDir / "kestrin/db/data.db") == damaged);
+    EXPECT_FALSE(std::filesystem::exists(m_DataDir / "kestrin/db/data.db.damaged"));
+    EXPECT_TRUE(sql.HasKey("key1"));
 }
 
 TEST_F(KvTest, AFileThatIsNoDatabaseIsSetAside) {

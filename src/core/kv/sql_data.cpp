@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <fmt/format.h>
@@ -66,13 +68,24 @@ fs::path PlaceDatabase() {
     return path;
 }
 
-// Gives the database and what SQLite keeps beside it the name plus ".damaged"; the first failure.
+// Gives the database and what SQLite keeps beside it the name plus ".damaged"; the first failure. Either all of them
+// move or none does, as a journal left beside a fresh file would be played into it, and a database moved without
+// its journal would no longer be whole.
 std::error_code MoveAside(const fs::path& path) {
     std::error_code error;
+    std::vector<std::pair<fs::path, fs::path>> moved;
     for (const std::string_view companion : kCompanions) {
         const fs::path file = path.string() + std::string(companion);
-        if (fs::exists(file, error)) fs::rename(file, path.string() + ".damaged" + std::string(companion), error);
+        const fs::path aside = path.string() + ".damaged" + std::string(companion);
+        if (!fs::exists(file, error) && !error) continue;
+        if (!error) fs::rename(file, aside, error);
         if (error) break;
+        moved.emplace_back(file, aside);
+    }
+    if (!error) return error;
+    for (const auto& [file, aside] : moved | std::views::reverse) {
+        std::error_code ignored;
+        fs::rename(aside, file, ignored);
     }
     return error;
 }
@@ -100,9 +113,10 @@ std::optional<SqlData::Value> ValueOf(sqlite3_stmt* row) {
         case EDataType::Int: return sqlite3_column_int(row, 2);
         case EDataType::String: return TextAt(row, 3);
         case EDataType::Float: {
-            // No float was saved as one that is out of its range, and converting that would be undefined.
+            // No float was saved as a finite number out of its range, and converting that would be undefined. An
+            // infinity is a float's own.
             const double stored = sqlite3_column_double(row, 4);
-            if (!(std::fabs(stored) <= std::numeric_limits<float>::max())) return std::nullopt;
+            if (std::isfinite(stored) && std::fabs(stored) > std::numeric_limits<float>::max()) return std::nullopt;
             return static_cast<float>(stored);
         }
         case EDataType::Long: return EngineExtensions::ToLong(TextAt(row, 5));
