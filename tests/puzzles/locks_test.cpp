@@ -135,6 +135,28 @@ TEST_F(LockTest, AViewFromAfarShowsWhatTheSlotsHoldAndTheirAnswerOnceSkipped) {
     EXPECT_TRUE(shows("Far1", "props#p4"));
 }
 
+TEST_F(LockTest, AViewWithoutSpritesKeepsItsOwnAndOneWhileShutEmptiesOnceOpen) {
+    const auto shows = [this](const char* far, const char* sprite) {
+        return Look(far).find(sprite) != std::string::npos;
+    };
+    Give({"Coin"});
+    Open("Pop_Niches");
+    Play("tap Coin; tap T0; tap BtnBack");
+    EXPECT_TRUE(shows("Hole0", "props#p1"));
+    EXPECT_EQ(Look("Hole1"), "");
+    Relaunch();
+    EXPECT_TRUE(shows("Hole0", "props#p1"));
+
+    Open("Pop_Niches");
+    Play("tap T0; expect item Coin");
+    FillNiches();
+    Play("expect key Niches; wait 1");
+    EXPECT_EQ(Look("LidFromAfar"), "");
+    EXPECT_TRUE(shows("Far1", "props#p4"));
+    Relaunch();
+    EXPECT_EQ(Look("LidFromAfar"), "");
+}
+
 TEST_F(LockTest, AMazeResumesAndReadsNonsenseAsItsStart) {
     Give({"Key"});
     Open("Pop_Maze");

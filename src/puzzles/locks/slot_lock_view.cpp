@@ -8,7 +8,8 @@ namespace lantern {
 void SlotLockView::Describe(Schema<SlotLockView>& schema) {
     schema.Field("m_Lock", &SlotLockView::m_Lock)
         .Field("m_Images", &SlotLockView::m_Images)
-        .Field("m_ItemSprites", &SlotLockView::m_ItemSprites);
+        .Field("m_ItemSprites", &SlotLockView::m_ItemSprites)
+        .Field("m_OnlyWhileShut", &SlotLockView::m_OnlyWhileShut);
 }
 
 void SlotLockView::Awake() {
@@ -19,17 +20,24 @@ void SlotLockView::Awake() {
 // takes after a restart.
 void SlotLockView::Update() {
     if (!m_Lock) return;
+    const bool gone = m_OnlyWhileShut && m_Lock->LockOpend();
     for (int slot = 0; slot < std::ssize(m_Images); ++slot) {
-        const int item = m_Lock->ItemIn(slot);
+        const int item = gone ? SlotLock::kEmpty : m_Lock->ItemIn(slot);
         if (item == m_Shown[slot]) continue;
         m_Shown[slot] = item;
         Image& image = *m_Images[slot];
+        if (gone) {
+            Extension::Hide(image);  // as the lock's scene change fades what they sat in
+            continue;
+        }
         if (item == SlotLock::kEmpty) {
             Extension::InVisiable(image);
             continue;
         }
-        image.SetSprite(m_ItemSprites.at(item));
-        image.SetNativeSize();
+        if (!m_ItemSprites.empty()) {
+            image.SetSprite(m_ItemSprites.at(item));
+            image.SetNativeSize();
+        }
         Extension::Visiable(image);
     }
 }
