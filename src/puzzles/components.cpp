@@ -8,6 +8,7 @@
 #include "puzzles/locks/chess_move.h"
 #include "puzzles/locks/explosive.h"
 #include "puzzles/locks/joystick.h"
+#include "puzzles/locks/keypad_view.h"
 #include "puzzles/locks/maze.h"
 #include "puzzles/locks/phonograph.h"
 #include "puzzles/locks/slot_lock_view.h"
@@ -66,6 +67,7 @@ void RegisterLocks(ComponentRegistry& registry) {
     registry.Add<LockSetItemAnim>("LockSetItemAnim");
     registry.Add<LockSetSameNameItem>("LockSetSameNameItem");
     registry.Add<SlotLockView>("SlotLockView");
+    registry.Add<KeypadView>("KeypadView");
     registry.Add<LockMazeBase>("LockMazeBase");
     registry.Add<LockRockerBase>("LockRockerBase");
     registry.Add<RockerPart>("RockerPart");

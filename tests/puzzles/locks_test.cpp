@@ -83,6 +83,24 @@ TEST_F(LockTest, ALateOpeningLeavesAnotherBoardAlone) {
     Play("expect key Niches; wait 1; expect shown Pop_Keypad; expect shown BtnSkip");
 }
 
+TEST_F(LockTest, AKeypadLightsOneForEachPressUntilARefusalAndAllOnceOpen) {
+    const auto lit = [] {
+        int count = 0;
+        for (const char* light : {"Light0", "Light1", "Light2"}) count += Find(light).Alpha() > 0;
+        return count;
+    };
+    Open("Pop_Keypad");
+    Play("tap T1; tap T0");
+    EXPECT_EQ(lit(), 2);
+    Play("tap T0");
+    EXPECT_EQ(lit(), 0) << "a wrong code starts again";
+    Play("tap T1; tap T0; tap T1; expect key Keypad");
+    EXPECT_EQ(lit(), 3);
+    Relaunch();
+    Open("Pop_Keypad");
+    EXPECT_EQ(lit(), 3);
+}
+
 TEST_F(LockTest, SlotsIgnoreTapsWhileOpening) {
     FillNiches();
     TapQuickly({"Pop_Niches/T0"});

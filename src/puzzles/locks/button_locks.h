@@ -13,6 +13,8 @@ public:
     static void Describe(Schema<LockClickBase>& schema);
 
     void Btn_TriggerClick(int index) override;
+    // How many presses the code has been given since it was last refused.
+    int Presses() const { return static_cast<int>(m_MyKey.size()); }
 
 private:
     bool HasBanner() const override { return true; }
