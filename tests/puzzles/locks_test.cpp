@@ -267,6 +267,16 @@ TEST_F(LockTest, ThePhonographTurnsLeftForEverAndIsSolvedOnce) {
         EXPECT_FALSE(Find(std::string("Pop_Phonograph/") + part).RaycastTarget()) << part;
 }
 
+TEST_F(LockTest, TheHoleShowsEachMeasureInItsPowdersColourUntilTheMixIsCleared) {
+    Give({"M7Sulphur", "M7Sltpeter", "M7Charcoal", "M3Match"});
+    Open("Pop_Blast");
+    Play("tap M7Sltpeter; tap Hole; tap M7Sulphur; tap Hole; tap M7Charcoal; tap Hole");
+    Play("wait 1.2; expect shown Layer0; expect shown Layer1");
+    EXPECT_GT(Find("Layer0").GetColor().b, 0.8f) << "saltpetre is white";
+    EXPECT_LT(Find("Layer1").GetColor().b, 0.4f) << "sulphur is yellow";
+    Play("tap M3Match; tap Hole; talk; expect no shown Layer0; expect no shown Layer1");
+}
+
 TEST_F(LockTest, AWrongMixIsClearedAndTheRightOneOpensTheTunnelForGood) {
     Give({"M7Sulphur", "M7Sltpeter", "M7Charcoal", "M3Match", "M7Scrip"});
     const std::string mix = "tap M7Sulphur; tap Hole; tap M7Sltpeter; tap Hole; tap M7Charcoal; tap Hole;";

@@ -16,6 +16,9 @@ namespace {
 constexpr const char* kSolvedKey = "Ignite";
 constexpr std::array kPowders{"M7Sulphur", "M7Sltpeter", "M7Charcoal"};
 constexpr Vec2 kMeasurePosition{15, -55};
+// The layers' tints, so that what went in, and in what order, can be read in the hole.
+constexpr std::array<Color, 3> kPowderColours{
+    {{0.93f, 0.78f, 0.28f, 1}, {0.95f, 0.93f, 0.88f, 1}, {0.2f, 0.18f, 0.17f, 1}}};
 
 }  // namespace
 
@@ -24,6 +27,7 @@ void M7MakeExplosive::Describe(Schema<M7MakeExplosive>& schema) {
         .Field("m_SetIcon", &M7MakeExplosive::m_SetIcon)
         .Field("SetIconImage", &M7MakeExplosive::SetIconImage)
         .Field("m_SetSprites", &M7MakeExplosive::m_SetSprites)
+        .Field("m_Layers", &M7MakeExplosive::m_Layers)
         .Field("m_Key", &M7MakeExplosive::m_Key)
         .Field("m_FailedTopTextId", &M7MakeExplosive::m_FailedTopTextId, "text")
         .Field("m_Ignite", &M7MakeExplosive::m_Ignite)
@@ -52,6 +56,7 @@ void M7MakeExplosive::Btn_SetProp() {
 
 void M7MakeExplosive::ChatEnd(const std::string&) {
     Extension::Hide(*m_Dark);
+    EmptyHole(true);
     m_SetIcon->SetRaycastTarget(true);
     m_MyKey.clear();
 }
@@ -63,6 +68,7 @@ void M7MakeExplosive::OnComplete() {
 void M7MakeExplosive::ShowSavedState() {
     if (!GameDataManager::GetOpreationData(kSolvedKey)) return;
     OpenTunnel();
+    EmptyHole(false);
     Extension::Visiable(*OpenBourock);
     Extension::InVisiable(*m_Ignite);
 }
@@ -79,6 +85,22 @@ void M7MakeExplosive::AddMeasure(std::size_t powder) {
     Tween::Sequence(measure).Append(TweenRotation(measure, 12, 1)).Append(TweenRotation(measure, 0, 0.01f));
     SoundManager::Instance().PlayEffect(SoundName::Put);
     m_MyKey += std::to_string(powder);
+    if (m_MyKey.size() > m_Layers.size() || !m_Layers[m_MyKey.size() - 1]) return;
+    Image& layer = *m_Layers[m_MyKey.size() - 1];
+    layer.SetColor(kPowderColours[powder]);
+    layer.SetAlpha(0);
+    Extension::Show(layer);
+}
+
+void M7MakeExplosive::EmptyHole(bool fade) {
+    for (const Ref<Image>& layer : m_Layers) {
+        if (!layer) continue;
+        if (fade) {
+            Extension::Hide(*layer);
+        } else {
+            Extension::InVisiable(*layer);
+        }
+    }
 }
 
 void M7MakeExplosive::Explode() {
@@ -87,6 +109,7 @@ void M7MakeExplosive::Explode() {
     TakeItems({kPowders.begin(), kPowders.end()});
     Bag()->DeleteItem("M7Scrip");
     OpenTunnel();
+    EmptyHole(true);
     Extension::Hide(*m_Ignite);
     Extension::Show(*OpenBourock);
     Extension::Show(*smoke);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -33,10 +34,12 @@ private:
     void Explode();
     void Fizzle();
     void OpenTunnel();
+    void EmptyHole(bool fade);
 
     Ref<Image> m_SetIcon;                   // the hole
     Ref<Image> SetIconImage;                // the measure on its way in
     std::array<SpritePtr, 3> m_SetSprites;  // sulphur, saltpetre and charcoal
+    std::vector<Ref<Image>> m_Layers;       // the powder in the hole, a layer a measure from the bottom up
     std::string m_Key = "001112222";        // the recipe, in those numbers
     std::string m_MyKey;
     std::string m_FailedTopTextId;
