@@ -27,6 +27,21 @@ protected:
         Open("Pop_Niches");
         Play("tap Key; tap T0; tap Coin; tap T1; expect no key Niches");
     }
+
+    // Whether an object that shows the niches from afar draws that sprite.
+    bool Shows(const char* far, const char* sprite) { return Look(far).find(sprite) != std::string::npos; }
+
+    // Puts the coin in the first niche, which one view from afar must then show as that sprite and the next as
+    // nothing, also after a relaunch.
+    void PlaceCoinSeenFromAfar(const char* first, const char* second, const char* sprite) {
+        Give({"Coin"});
+        Open("Pop_Niches");
+        Play("tap Coin; tap T0; tap BtnBack");
+        EXPECT_TRUE(Shows(first, sprite));
+        EXPECT_EQ(Look(second), "");
+        Relaunch();
+        EXPECT_TRUE(Shows(first, sprite));
+    }
 };
 
 TEST_F(LockTest, OpeningSpendsItemsRaisesTheHintSpeaksAndClosesOnlyOnce) {
@@ -131,16 +146,7 @@ TEST_F(LockTest, SlotsKeepTheirItemsAndReadNonsenseAsEmpty) {
 }
 
 TEST_F(LockTest, AViewFromAfarShowsWhatTheSlotsHoldAndTheirAnswerOnceSkipped) {
-    const auto shows = [this](const char* far, const char* sprite) {
-        return Look(far).find(sprite) != std::string::npos;
-    };
-    Give({"Coin"});
-    Open("Pop_Niches");
-    Play("tap Coin; tap T0; tap BtnBack");
-    EXPECT_TRUE(shows("Far0", "props#p4"));
-    EXPECT_EQ(Look("Far1"), "");
-    Relaunch();
-    EXPECT_TRUE(shows("Far0", "props#p4"));
+    PlaceCoinSeenFromAfar("Far0", "Far1", "props#p4");
 
     Open("Pop_Niches");
     Play("tap T0; expect item Coin; tap BtnBack");
@@ -149,28 +155,19 @@ TEST_F(LockTest, AViewFromAfarShowsWhatTheSlotsHoldAndTheirAnswerOnceSkipped) {
     Open("Pop_Niches");
     Skip();
     Relaunch();
-    EXPECT_TRUE(shows("Far0", "props#p3"));
-    EXPECT_TRUE(shows("Far1", "props#p4"));
+    EXPECT_TRUE(Shows("Far0", "props#p3"));
+    EXPECT_TRUE(Shows("Far1", "props#p4"));
 }
 
 TEST_F(LockTest, AViewWithoutSpritesKeepsItsOwnAndOneWhileShutEmptiesOnceOpen) {
-    const auto shows = [this](const char* far, const char* sprite) {
-        return Look(far).find(sprite) != std::string::npos;
-    };
-    Give({"Coin"});
-    Open("Pop_Niches");
-    Play("tap Coin; tap T0; tap BtnBack");
-    EXPECT_TRUE(shows("Hole0", "props#p1"));
-    EXPECT_EQ(Look("Hole1"), "");
-    Relaunch();
-    EXPECT_TRUE(shows("Hole0", "props#p1"));
+    PlaceCoinSeenFromAfar("Hole0", "Hole1", "props#p1");
 
     Open("Pop_Niches");
     Play("tap T0; expect item Coin");
     FillNiches();
     Play("expect key Niches; wait 1");
     EXPECT_EQ(Look("LidFromAfar"), "");
-    EXPECT_TRUE(shows("Far1", "props#p4"));
+    EXPECT_TRUE(Shows("Far1", "props#p4"));
     Relaunch();
     EXPECT_EQ(Look("LidFromAfar"), "");
 }

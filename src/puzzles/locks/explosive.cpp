@@ -87,8 +87,7 @@ void M7MakeExplosive::AddMeasure(std::size_t powder) {
     m_MyKey += std::to_string(powder);
     if (m_MyKey.size() > m_Layers.size() || !m_Layers[m_MyKey.size() - 1]) return;
     Image& layer = *m_Layers[m_MyKey.size() - 1];
-    layer.SetColor(kPowderColours[powder]);
-    layer.SetAlpha(0);
+    layer.SetColor(kPowderColours[powder].WithAlpha(0));
     Extension::Show(layer);
 }
 
