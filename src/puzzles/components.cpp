@@ -10,6 +10,7 @@
 #include "puzzles/locks/joystick.h"
 #include "puzzles/locks/keypad_view.h"
 #include "puzzles/locks/maze.h"
+#include "puzzles/locks/maze_trail.h"
 #include "puzzles/locks/phonograph.h"
 #include "puzzles/locks/slot_lock_view.h"
 #include "puzzles/locks/slot_locks.h"
@@ -69,6 +70,7 @@ void RegisterLocks(ComponentRegistry& registry) {
     registry.Add<SlotLockView>("SlotLockView");
     registry.Add<KeypadView>("KeypadView");
     registry.Add<LockMazeBase>("LockMazeBase");
+    registry.Add<MazeTrail>("MazeTrail");
     registry.Add<LockRockerBase>("LockRockerBase");
     registry.Add<RockerPart>("RockerPart");
     registry.Add<LockHanoiTowerBase>("LockHanoiTowerBase");

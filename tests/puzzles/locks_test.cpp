@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/log.h"
 #include "engine/application.h"
 #include "engine/base/platform_log.h"
@@ -9,6 +11,9 @@
 
 namespace lantern {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class LockTest : public BoardTest {
 protected:
@@ -187,6 +192,36 @@ TEST_F(LockTest, AMazeResumesAndReadsNonsenseAsItsStart) {
         Relaunch();
         EXPECT_EQ(PositionOf("Piece"), Vec2(0, 180));
     }
+}
+
+// The maze's cord comes down from above its first cell, so each length of it is known by its middle.
+TEST_F(LockTest, AMazeLaysItsCordAlongTheWayThePieceCame) {
+    const auto cord = [] {
+        std::vector<Vec2> middles;
+        for (const Node* length : NodeAt("Pop_Maze/Cord").Children()) {
+            if (length->IsActiveSelf() && length->GetComponent<Image>()->Alpha() > 0)
+                middles.push_back(length->LocalPosition());
+        }
+        return middles;
+    };
+    const Vec2 drop{0, 210};
+    Give({"Key"});
+    Open("Pop_Maze");
+    EXPECT_THAT(cord(), IsEmpty()) << "not before the piece is on the board";
+    Play("tap Key; tap Cover");
+    EXPECT_THAT(cord(), ElementsAre(drop));
+
+    Play("tap T3; tap T1");
+    EXPECT_THAT(cord(), ElementsAre(drop, Vec2(35, 180), Vec2(70, 150)));
+    Play("tap T0");
+    EXPECT_THAT(cord(), ElementsAre(drop, Vec2(35, 180))) << "backing up takes it in";
+
+    Play("tap T1");
+    Relaunch();
+    Open("Pop_Maze");
+    EXPECT_THAT(cord(), ElementsAre(drop, Vec2(35, 180), Vec2(70, 150)));
+    Play("tap T2; expect key Maze");
+    EXPECT_THAT(cord(), ElementsAre(drop, Vec2(35, 180), Vec2(70, 150), Vec2(35, 120)));
 }
 
 TEST_F(LockTest, WheelsKeepUpWithQuickTapsAndHoldTheirAnswerWhileOpening) {

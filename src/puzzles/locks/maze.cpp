@@ -1,5 +1,8 @@
 #include "puzzles/locks/maze.h"
 
+#include <algorithm>
+#include <queue>
+
 #include "engine/scene/schema.h"
 #include "engine/tween/node_tweens.h"
 #include "puzzles/grid.h"
@@ -14,6 +17,7 @@ namespace {
 // After the lock's own key.
 constexpr const char* kCellSuffix = "Pos";
 constexpr const char* kSetSuffix = "SetItem";
+constexpr int kStart = 0;
 
 }  // namespace
 
@@ -42,9 +46,9 @@ void LockMazeBase::CloseInit() {
         else
             Hook(*m_SetTrigger, [this] { Btn_SetItem(); });
     }
-    const int saved = GameDataManager::GetMissionData(m_OpreationName + kCellSuffix, 0);
-    m_NowIndex = IsCell(saved) ? saved : 0;
-    m_ItemImage->GetNode().SetAnchoredPosition(PiecePosition());
+    const int saved = GameDataManager::GetMissionData(m_OpreationName + kCellSuffix, kStart);
+    m_NowIndex = IsCell(saved) ? saved : kStart;
+    m_ItemImage->GetNode().SetAnchoredPosition(PositionOf(m_NowIndex));
     LockBase::CloseInit();
 }
 
@@ -52,14 +56,14 @@ void LockMazeBase::ShowSolved() {
     ShowPieceSet();
     m_NowIndex = m_FinishIndex;
     KillTweens(m_ItemImage->GetNode());
-    m_ItemImage->GetNode().SetAnchoredPosition(PiecePosition());
+    m_ItemImage->GetNode().SetAnchoredPosition(PositionOf(m_NowIndex));
 }
 
 void LockMazeBase::Btn_TriggerClick(int direction) {
     if (!m_MazeInfos.at(m_NowIndex).m_CanMove.at(direction)) return;
-    m_NowIndex += std::array{-m_ColDount, m_ColDount, -1, 1}[direction];
+    m_NowIndex = Neighbour(m_NowIndex, direction);
     CompleteTweens(m_ItemImage->GetNode());
-    TweenAnchoredPosition(m_ItemImage->GetNode(), PiecePosition(), 0.1f);
+    TweenAnchoredPosition(m_ItemImage->GetNode(), PositionOf(m_NowIndex), 0.1f);
     GameDataManager::SaveMissionData(m_OpreationName + kCellSuffix, std::to_string(m_NowIndex));
     if (m_NowIndex == m_FinishIndex) LockOpen();
 }
@@ -72,8 +76,35 @@ void LockMazeBase::Btn_SetItem() {
     m_SetTrigger->SetRaycastTarget(false);
 }
 
-Vec2 LockMazeBase::PiecePosition() const {
-    return CellPosition(m_NowIndex, m_ColDount, m_RegionPos, m_OffsetDis);
+Vec2 LockMazeBase::PositionOf(int cell) const {
+    return CellPosition(cell, m_ColDount, m_RegionPos, m_OffsetDis);
+}
+
+std::vector<int> LockMazeBase::RouteTo(int cell) const {
+    if (!IsCell(cell)) return {};
+    // Outward from the start, each cell remembering the one it was first reached from.
+    std::vector<int> cameFrom(m_MazeInfos.size(), -1);
+    cameFrom[kStart] = kStart;
+    std::queue<int> reached({kStart});
+    while (!reached.empty() && cameFrom[cell] < 0) {
+        const int from = reached.front();
+        reached.pop();
+        for (int direction = 0; direction < 4; ++direction) {
+            const int to = Neighbour(from, direction);
+            if (!m_MazeInfos[from].m_CanMove[direction] || !IsCell(to) || cameFrom[to] >= 0) continue;
+            cameFrom[to] = from;
+            reached.push(to);
+        }
+    }
+    if (cameFrom[cell] < 0) return {};
+    std::vector<int> route{cell};
+    while (route.back() != kStart) route.push_back(cameFrom[route.back()]);
+    std::ranges::reverse(route);
+    return route;
+}
+
+int LockMazeBase::Neighbour(int cell, int direction) const {
+    return cell + std::array{-m_ColDount, m_ColDount, -1, 1}.at(direction);
 }
 
 void LockMazeBase::ShowPieceSet() {

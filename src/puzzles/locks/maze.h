@@ -24,12 +24,21 @@ public:
     // Puts the piece on the board, if it is held.
     void Btn_SetItem();
 
+    const Image& Piece() const { return *m_ItemImage; }
+    int Cell() const { return m_NowIndex; }
+    // Where the piece stands in a cell.
+    Vec2 PositionOf(int cell) const;
+    // The cells from the start to that one, both included, along the shortest way through the passages; in a maze
+    // whose passages branch but never meet again, the only way. Empty when no way leads there.
+    std::vector<int> RouteTo(int cell) const;
+
 private:
     void CloseInit() override;
     void ShowSolved() override;
 
     bool IsCell(int cell) const { return cell >= 0 && cell < std::ssize(m_MazeInfos); }
-    Vec2 PiecePosition() const;
+    // The cell a step leads to, whether or not a passage is open that way.
+    int Neighbour(int cell, int direction) const;
     void ShowPieceSet();
 
     Ref<Image> m_ItemImage;  // the piece
