@@ -185,6 +185,11 @@ TEST_F(MinigameTest, PlacesHoldWhenTheScreenChangesWhileABoardIsGrowing) {
 }
 
 TEST_F(MinigameTest, TheTokenWheelMovesOneTokenAtATimeAndOpensOnTheTapAfterTheLast) {
+    const auto swells = [this] {
+        const float before = NodeAt("Token0").Scale().x;
+        Play("wait 0.2");
+        return NodeAt("Token0").Scale().x != before;
+    };
     EnterHall();
     Open("Pop_M8Inns");
     Flick("Token0");
@@ -195,9 +200,14 @@ TEST_F(MinigameTest, TheTokenWheelMovesOneTokenAtATimeAndOpensOnTheTapAfterTheLa
     Flick("Token0");
     Flick("BtnReset");  // with the token on its way
     Play("wait 1");
-    for (const int token : {1, 2, 1, 4, 5, 6, 4, 3, 5, 6, 4, 3})
-        Play("tap Token" + std::to_string(token) + "; wait 0.4");
-    Play("wait 1; expect no key LockGame2; tap Token0; expect key LockGame2");
+    for (const int token : {1, 2, 1, 4, 5, 6, 4, 3, 5, 6, 4}) Play("tap Token" + std::to_string(token) + "; wait 0.4");
+    EXPECT_FALSE(swells());
+    Play("tap Token3; wait 0.4");
+    Play("wait 1; expect no key LockGame2");
+    EXPECT_TRUE(swells());  // beckoning for the tap that opens it
+    Play("tap Token0; expect key LockGame2");
+    EXPECT_FALSE(swells());
+    EXPECT_EQ(NodeAt("Token0").Scale(), Vec2(1));
 }
 
 TEST_F(MinigameTest, AResetCancelsASnapAndTheWatchTurnsOnlyOnceSolved) {

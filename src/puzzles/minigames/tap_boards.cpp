@@ -19,14 +19,27 @@ void M8Game2Move::Btn_TriggerClick(int token) {
     } else if (m_Board.Move(token)) {
         Node& node = TriggerNode(token);
         m_Move =
-            TweenLocalPosition(node, PositionIn(*node.Parent(), *m_MoveTrans[m_Board.PlaceOf(token)]), kMoveSeconds);
+            TweenLocalPosition(node, PositionIn(*node.Parent(), *m_MoveTrans[m_Board.PlaceOf(token)]), kMoveSeconds)
+                .OnComplete(*this, [this] {
+                    if (m_Board.IsSolved()) Beckon();
+                });
     }
 }
 
 void M8Game2Move::Show(const TokenBoard& board) {
     m_Board = board;
+    for (int token = 0; token < TokenBoard::kTokens; ++token) {
+        Node& node = TriggerNode(token);
+        PutOn(node, *m_MoveTrans[board.PlaceOf(token)]);
+        node.SetScale(Vec2(1));
+    }
+}
+
+void M8Game2Move::Beckon() {
+    constexpr float kSwell = 1.08f;
+    constexpr float kSeconds = 0.5f;
     for (int token = 0; token < TokenBoard::kTokens; ++token)
-        PutOn(TriggerNode(token), *m_MoveTrans[board.PlaceOf(token)]);
+        TweenScale(TriggerNode(token), Vec2(kSwell), kSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void LockLightOn::Describe(Schema<LockLightOn>& schema) {
