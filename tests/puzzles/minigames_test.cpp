@@ -200,11 +200,22 @@ TEST_F(MinigameTest, TheTokenWheelMovesOneTokenAtATimeAndOpensOnTheTapAfterTheLa
     Flick("Token0");
     Flick("BtnReset");  // with the token on its way
     Play("wait 1");
-    for (const int token : {1, 2, 1, 4, 5, 6, 4, 3, 5, 6, 4}) Play("tap Token" + std::to_string(token) + "; wait 0.4");
-    EXPECT_FALSE(swells());
-    Play("tap Token3; wait 0.4");
-    Play("wait 1; expect no key LockGame2");
+    // Every token home, the last being Token3.
+    const auto bringHome = [this, &swells] {
+        for (const int token : {1, 2, 1, 4, 5, 6, 4, 3, 5, 6, 4})
+            Play("tap Token" + std::to_string(token) + "; wait 0.4");
+        EXPECT_FALSE(swells());
+        Play("tap Token3; wait 1.4");
+    };
+    bringHome();
+    Play("expect no key LockGame2");
     EXPECT_TRUE(swells());  // beckoning for the tap that opens it
+    Flick("BtnReset");
+    EXPECT_FALSE(swells());
+    EXPECT_EQ(NodeAt("Token0").Scale(), Vec2(1));
+
+    bringHome();
+    EXPECT_TRUE(swells());
     Play("tap Token0; expect key LockGame2");
     EXPECT_FALSE(swells());
     EXPECT_EQ(NodeAt("Token0").Scale(), Vec2(1));

@@ -17,6 +17,8 @@ namespace {
 // After the lock's own key.
 constexpr const char* kCellSuffix = "Pos";
 constexpr const char* kSetSuffix = "SetItem";
+
+// The cell a piece starts from, and where a save that names no cell falls back to.
 constexpr int kStart = 0;
 
 }  // namespace

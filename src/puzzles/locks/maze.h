@@ -37,7 +37,8 @@ private:
     void ShowSolved() override;
 
     bool IsCell(int cell) const { return cell >= 0 && cell < std::ssize(m_MazeInfos); }
-    // The cell a step leads to, whether or not a passage is open that way.
+    // The cell a step leads to, whether or not a passage is open that way; meaningful only where the grid goes on that
+    // way, since a step off either side lands on the next row.
     int Neighbour(int cell, int direction) const;
     void ShowPieceSet();
 

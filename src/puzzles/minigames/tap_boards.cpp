@@ -31,15 +31,15 @@ void M8Game2Move::Show(const TokenBoard& board) {
     for (int token = 0; token < TokenBoard::kTokens; ++token) {
         Node& node = TriggerNode(token);
         PutOn(node, *m_MoveTrans[board.PlaceOf(token)]);
-        node.SetScale(Vec2(1));
+        node.SetScale(Vec2(1));  // the tokens are drawn at their own size, and may have been left swelling
     }
 }
 
 void M8Game2Move::Beckon() {
     constexpr float kSwell = 1.08f;
-    constexpr float kSeconds = 0.5f;
+    constexpr float kSwellSeconds = 0.5f;
     for (int token = 0; token < TokenBoard::kTokens; ++token)
-        TweenScale(TriggerNode(token), Vec2(kSwell), kSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
+        TweenScale(TriggerNode(token), Vec2(kSwell), kSwellSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void LockLightOn::Describe(Schema<LockLightOn>& schema) {
