@@ -36,7 +36,7 @@ void M8Game2Move::Show(const TokenBoard& board) {
 }
 
 void M8Game2Move::Beckon() {
-    constexpr float kSwell = 1.08f;
+    constexpr float kSwell = 1.16f;
     constexpr float kSwellSeconds = 0.5f;
     for (int token = 0; token < TokenBoard::kTokens; ++token)
         TweenScale(TriggerNode(token), Vec2(kSwell), kSwellSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
