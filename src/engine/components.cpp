@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/miniature.h"
 #include "engine/ui/scroll_markers.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -33,6 +34,7 @@ void RegisterEngine(ComponentRegistry& registry) {
         .Add<Image>("Image")
         .Add<InputField>("InputField")
         .Add<LayoutElement>("LayoutElement")
+        .Add<Miniature>("Miniature")
         .Add<Outline>("Outline")
         .Add<RectClip>("RectClip")
         .Add<ScrollMarkers>("ScrollMarkers")

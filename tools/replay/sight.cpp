@@ -143,7 +143,8 @@ std::optional<Sight::WheelTurn> Sight::TurnTowards(const std::string& name) {
 std::optional<Vec2> Sight::RandomTarget(Gesture gesture, std::mt19937& dice) const {
     std::vector<const Node*> receivers;
     for (const Stage::Entry& entry : m_Stage.Entries()) {
-        const Node* receiver = entry.graphic->RaycastTarget() ? Receiver(entry.graphic->GetNode(), gesture) : nullptr;
+        const bool tappable = entry.graphic->RaycastTarget() && !entry.staging.inMiniature;
+        const Node* receiver = tappable ? Receiver(entry.graphic->GetNode(), gesture) : nullptr;
         if (receiver && std::ranges::count(receivers, receiver) == 0) receivers.push_back(receiver);
     }
     std::ranges::shuffle(receivers, dice);
@@ -190,7 +191,7 @@ std::vector<const Stage::Entry*> Sight::EntriesWithin(const std::string& name) c
     std::vector<const Stage::Entry*> entries;
     for (const Stage::Entry& entry : m_Stage.Entries()) {
         const auto holds = [&](const Node* node) { return entry.graphic->GetNode().IsWithin(*node); };
-        if (std::ranges::any_of(nodes, holds)) entries.push_back(&entry);
+        if (!entry.staging.inMiniature && std::ranges::any_of(nodes, holds)) entries.push_back(&entry);
     }
     return entries;
 }
@@ -220,7 +221,8 @@ Sight::Aim Sight::AimAt(const Node& target, Gesture gesture, int gridLines) cons
 std::vector<Vec2> Sight::PointsOver(const Node& target, int gridLines) const {
     std::vector<Vec2> points;
     for (const Stage::Entry& entry : m_Stage.Entries()) {
-        if (!entry.graphic->RaycastTarget() || !entry.graphic->GetNode().IsWithin(target)) continue;
+        if (!entry.graphic->RaycastTarget() || entry.staging.inMiniature || !entry.graphic->GetNode().IsWithin(target))
+            continue;
         Rect bounds = VisibleBounds(entry);
         if (m_Hole) {
             const Rect lit = bounds.Intersection({m_Hole->center - m_Hole->radius, m_Hole->center + m_Hole->radius});

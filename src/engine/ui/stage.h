@@ -9,6 +9,7 @@ namespace lantern {
 
 class DrawList;
 class Graphic;
+class Miniature;
 class Node;
 
 // How a node's graphics come to the screen, which it inherits from its parent.
@@ -17,6 +18,7 @@ struct Staging {
     std::optional<Rect> clip;  // in world space
     Color tint;
     int sortingOrder = 0;
+    bool inMiniature = false;  // seen in a miniature of its node, which takes no taps
 };
 
 // A component that, while enabled, changes the staging of its node and of everything below it.
@@ -50,6 +52,9 @@ public:
 
 private:
     void Collect(const Node& node, Staging staging);
+    // The node's graphics and its children's, once its own transform is in the staging.
+    void Gather(const Node& node, const Staging& staging);
+    void Mirror(const Miniature& miniature, const Staging& staging);
 
     std::vector<Entry> m_Entries;
 };
