@@ -18,10 +18,12 @@ TEST(CuesTest, EveryArrowAndGlintOnTheWayTakesTheTapItInvites) {
         for (const std::string& line : step.lines) {
             game.Play(WalkStep{step.hint, {line}});
             for (const Sight::IdleCue& cue : Sight().IdleCues()) {
-                idle.try_emplace(
-                    cue.path, fmt::format("at step {}, after \"{}\": a tap at ({:.0f}, {:.0f}) gets to {}", step.hint,
-                                          line, cue.point.x, cue.point.y,
-                                          cue.hit.empty() ? "nothing" : cue.hit + ", which answers nothing"));
+                std::string got = cue.hit.empty()      ? "nothing"
+                                  : cue.missed.empty() ? cue.hit + ", which answers nothing"
+                                                       : cue.hit;
+                if (!cue.missed.empty()) got += ", off " + cue.missed;
+                idle.try_emplace(cue.path, fmt::format("at step {}, after \"{}\": a tap at ({:.0f}, {:.0f}) gets to {}",
+                                                       step.hint, line, cue.point.x, cue.point.y, got));
             }
         }
     }

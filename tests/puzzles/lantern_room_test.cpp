@@ -1,3 +1,6 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/stage.h"
 #include "puzzles/board_test.h"
 #include "shell/saves/game_data_manager.h"
 #include "support/folders.h"
@@ -36,6 +39,28 @@ TEST_F(LanternRoomTest, TheHomecomingPlaysAgainAfterAQuitInItsMiddle) {
     GameDataManager::SetGold(20);
     Play("tap ToThen; tap BtnMirrors; tap BtnSkip; tap BtnYes; expect key LockM9Light; wait 5; expect no key 53");
     Play("restart; tap BtnContinue; tap ToThen; talk; expect key 53; tap Cup; expect item M9Water");
+}
+
+TEST_F(LanternRoomTest, WithTheCupInHandAllOfSleepingMeiTakesIt) {
+    ContinueWith({"GoMission9", "GetM9Water"}, {"M9Water"});
+    Play("tap M9Water");
+    const Stage stage;
+    const auto mei = std::ranges::find(stage.Entries(), &NodeAt("MeiAsleep"),
+                                       [](const Stage::Entry& entry) { return &entry.graphic->GetNode(); });
+    ASSERT_NE(mei, stage.Entries().end());
+    const Rect rect = NodeAt("MeiAsleep").LocalRect();
+    const Sprite& picture = *Find("MeiAsleep").GetSprite();
+    int seen = 0;
+    for (int cell = 0; cell < 30 * 30; ++cell) {
+        const Vec2 local = rect.min + rect.Size() * Vec2(cell % 30 + 0.5f, cell / 30 + 0.5f) / 30.0f;
+        if (picture.AlphaAt((local - rect.min) / rect.Size()) < 0.5f) continue;
+        ++seen;
+        const std::vector<Graphic*> hits = stage.Raycast(mei->staging.transform.Apply(local));
+        const Node* receiver = hits.empty() ? nullptr : FindReceiver<PointerClickHandler>(&hits.front()->GetNode());
+        ASSERT_EQ(receiver, &NodeAt("WakeMei")) << "at " << local.x << ", " << local.y;
+    }
+    EXPECT_GT(seen, 100);
+    Play("tap WakeMei; expect no item M9Water; expect key Rouse");
 }
 
 TEST_F(LanternRoomTest, MeiWakesAfterAQuitWhileSheSitsUp) {

@@ -113,7 +113,7 @@ TEST_F(OperationTest, AnArrowBobsOnlyWhileActive) {
     EXPECT_NE(arrow.AnchoredPosition(), paused);
 }
 
-TEST_F(OperationTest, AnArrowIsIdleUntilSomethingUnderItTakesTheTap) {
+TEST_F(OperationTest, AnArrowIsIdleUntilWhatItLeadsToIsUnderIt) {
     const auto idle = [] {
         std::vector<std::string> paths;
         for (const Sight::IdleCue& cue : Sight().IdleCues()) paths.push_back(cue.path + " to " + cue.hit);
@@ -130,9 +130,27 @@ TEST_F(OperationTest, AnArrowIsIdleUntilSomethingUnderItTakesTheTap) {
     Play("wait 0.1");
     EXPECT_THAT(idle(), testing::IsEmpty());
 
+    // Drawn as part of a thing, it must lie on what takes that thing's taps: beside it, the tap goes elsewhere.
+    Node& arrow = NodeAt("Arrow");
+    Node& automaton = NodeAt("Automaton");
+    const Vec2 home = automaton.AnchoredPosition();
+    arrow.SetParent(&automaton);
+    automaton.SetAnchoredPosition({0, 0});
+    Play("wait 0.1");
+    EXPECT_THAT(Sight().IdleCues(),
+                testing::ElementsAre(
+                    testing::AllOf(testing::Field(&Sight::IdleCue::hit, testing::EndsWith("Milestone")),
+                                   testing::Field(&Sight::IdleCue::missed, testing::EndsWith("Steps/Automaton")))));
+    arrow.GetComponent<Image>()->SetRaycastTarget(true);
+    Play("wait 0.1");
+    EXPECT_THAT(idle(), testing::IsEmpty());
+    arrow.GetComponent<Image>()->SetRaycastTarget(false);
+    arrow.SetParent(&NodeAt("Steps"));
+    automaton.SetAnchoredPosition(home);
+
     // An arrow that is not seen invites nothing.
     NodeAt("Milestone").SetActive(false);
-    NodeAt("Arrow").GetComponent<Image>()->SetAlpha(0);
+    arrow.GetComponent<Image>()->SetAlpha(0);
     Play("wait 0.1");
     EXPECT_THAT(idle(), testing::IsEmpty());
 }

@@ -81,6 +81,11 @@ float OpacityAt(const Stage::Entry& entry, Vec2 point) {
     return image->GetSprite() ? alpha * image->GetSprite()->AlphaAt((local - rect.min) / rect.Size()) : alpha;
 }
 
+const Node* TapOrDragReceiver(Node* node) {
+    const Node* receiver = FindReceiver<PointerClickHandler>(node);
+    return receiver ? receiver : FindReceiver<DragHandler>(node);
+}
+
 std::string WhyInactive(const Node& node) {
     const Node* cause = &node;
     while (cause->IsActiveSelf() && cause->Parent()) cause = cause->Parent();
@@ -162,14 +167,23 @@ std::vector<Sight::IdleCue> Sight::IdleCues() const {
         if (!IsCue(*cue.graphic)) continue;
         const Rect bounds = VisibleBounds(cue);
         if (bounds.Empty()) continue;
+        // A cue drawn as part of a way or a thing invites the tap that it takes. Off its area, something else that
+        // answers would only be mistaken for it; a cover drawn over the area answers for it while it is shut.
+        Node& cueNode = cue.graphic->GetNode();
+        const Node* owner = TapOrDragReceiver(&cueNode);
+        const auto isOwnArea = [&](Graphic* under) {
+            const Node* receiver = TapOrDragReceiver(&under->GetNode());
+            return receiver && cueNode.IsWithin(*receiver);
+        };
         for (int cell = 0; cell < kCueGridLines * kCueGridLines; ++cell) {
             const Vec2 steps = Vec2i(cell % kCueGridLines, cell / kCueGridLines) - kCueGridLines / 2;
             const Vec2 point = bounds.Center() + bounds.Size() * kCueCore * steps / float(kCueGridLines - 1);
             if (!IsSeenAt(index, point)) continue;
-            Graphic* hit = Hit(point, cue.graphic->GetNode());
+            Graphic* hit = Hit(point, cueNode);
             Node* node = hit ? &hit->GetNode() : nullptr;
-            if (FindReceiver<PointerClickHandler>(node) || FindReceiver<DragHandler>(node)) continue;
-            idle.push_back({cue.graphic->GetNode().Path(), point, node ? node->Path() : ""});
+            const bool onOwner = !owner || std::ranges::any_of(m_Stage.Raycast(point), isOwnArea);
+            if (TapOrDragReceiver(node) && onOwner) continue;
+            idle.push_back({cueNode.Path(), point, node ? node->Path() : "", onOwner ? "" : owner->Path()});
             break;
         }
     }

@@ -33,7 +33,8 @@ public:
     struct IdleCue {
         std::string path;
         Vec2 point;
-        std::string hit;  // empty when the tap hits nothing at all
+        std::string hit;     // empty when the tap hits nothing at all
+        std::string missed;  // what the cue is part of, when the point lies off its area; else empty
     };
 
     // A turn of the wheel.
@@ -60,8 +61,9 @@ public:
     static std::optional<WheelTurn> TurnTowards(const std::string& name);
     // A point on any one of the things that would answer the gesture.
     std::optional<Vec2> RandomTarget(Gesture gesture, std::mt19937& dice) const;
-    // The cues on the screen that invite a tap or a drag where it would go unanswered. A cue is an arrow, a glint or
-    // a gleam, or anything that bobs; it counts only where it is seen.
+    // The cues on the screen that invite a tap or a drag where it would go unanswered, or where it would go to
+    // something other than what the cue is part of. A cue is an arrow, a glint or a gleam, or anything that bobs; it
+    // counts only where it is seen.
     std::vector<IdleCue> IdleCues() const;
 
 private:
