@@ -169,8 +169,9 @@ std::vector<Sight::IdleCue> Sight::IdleCues() const {
         if (bounds.Empty()) continue;
         // A cue drawn as part of a way or a thing invites the tap that it takes. Off its area, something else that
         // answers would only be mistaken for it; a cover drawn over the area answers for it while it is shut.
+        // One seen in a miniature is only a picture of it, which answers as the miniature does.
         Node& cueNode = cue.graphic->GetNode();
-        const Node* owner = TapOrDragReceiver(&cueNode);
+        const Node* owner = cue.staging.inMiniature ? nullptr : TapOrDragReceiver(&cueNode);
         const auto isOwnArea = [&](Graphic* under) {
             const Node* receiver = TapOrDragReceiver(&under->GetNode());
             return receiver && cueNode.IsWithin(*receiver);
