@@ -7,7 +7,9 @@
 namespace lantern {
 
 void Miniature::Describe(Schema<Miniature>& schema) {
-    schema.Field("source", &Miniature::m_Source).Field("area", &Miniature::m_Area);
+    schema.Field("source", &Miniature::m_Source)
+        .Field("area", &Miniature::m_Area)
+        .Field("leaveOutSource", &Miniature::m_LeaveOutSource);
 }
 
 Transform Miniature::SourceToNode() const {

@@ -13,6 +13,9 @@ public:
     static void Describe(Schema<Miniature>& schema);
 
     Node* Source() const { return m_Source.Get(); }
+    // Whether the source's own graphics are left out, so that only what lies on it is shown.
+    bool LeavesOutSource() const { return m_LeaveOutSource; }
+    void SetLeavesOutSource(bool leavesOut) { m_LeaveOutSource = leavesOut; }
     void SetSource(Node* source, Node* area = nullptr) {
         m_Source = source;
         m_Area = area;
@@ -24,6 +27,7 @@ public:
 private:
     Ref<Node> m_Source;
     Ref<Node> m_Area;  // a node within the source, whose rectangle is the part that is shown
+    bool m_LeaveOutSource = false;
 };
 
 }  // namespace lantern

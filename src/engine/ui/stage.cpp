@@ -50,7 +50,11 @@ void Stage::Mirror(const Miniature& miniature, const Staging& staging) {
     shown.transform = staging.transform * miniature.SourceToNode();
     const Rect bounds = staging.transform.Bounds(miniature.GetNode().LocalRect());
     shown.clip = staging.clip ? staging.clip->Intersection(bounds) : bounds;
-    Gather(*source, shown);
+    if (miniature.LeavesOutSource()) {
+        for (const Node* child : source->Children()) Collect(*child, shown);
+    } else {
+        Gather(*source, shown);
+    }
 }
 
 std::vector<Graphic*> Stage::Raycast(Vec2 point) const {

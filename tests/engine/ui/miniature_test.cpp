@@ -57,6 +57,11 @@ TEST_F(MiniatureTest, ShowsItsHiddenSourceAsItStandsShrunkIntoItsRectangleWithou
                                      "Outside -40 0 small"));
     EXPECT_THAT(Hits({260, 10}), ElementsAre("Piece", "Toy"));
     EXPECT_THAT(Hits({-20, 5}), IsEmpty());
+
+    // Only what lies on the toy, as a board's stones without the board.
+    toy.SetActive(false);
+    shelf.GetComponent<Miniature>()->SetLeavesOutSource(true);
+    EXPECT_THAT(Shown(), ElementsAre("Piece -20 5 small", "Outside -40 0 small"));
 }
 
 TEST_F(MiniatureTest, ShowsNothingOfASourceItIsPartOf) {
