@@ -7,6 +7,7 @@
 #include "shell/ui/guide.h"
 #include "shell/ui/hover_reveal.h"
 #include "shell/ui/image_effects.h"
+#include "shell/ui/shown_once_done.h"
 #include "shell/ui/sound_effect.h"
 #include "shell/ui/ui_root.h"
 #include "shell/windows/bag.h"
@@ -47,6 +48,7 @@ void RegisterShell(ComponentRegistry& registry) {
         .Add<ScreenAdaptCtrl>("ScreenAdaptCtrl")
         .Add<HoverReveal>("HoverReveal")
         .Add<SetColor>("SetColor")
+        .Add<ShownOnceDone>("ShownOnceDone")
         .Add<SoundEffect>("SoundEffect")
         .Add<StoreItem>("StoreItem")
         .Add<TipItem>("TipItem")

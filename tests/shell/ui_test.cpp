@@ -6,6 +6,7 @@
 #include "shell/saves/game_data_manager.h"
 #include "shell/ui/extension.h"
 #include "shell/ui/frame_animation.h"
+#include "shell/ui/shown_once_done.h"
 #include "shell/ui/sound_manager.h"
 #include "shell/ui/ui_root.h"
 
@@ -53,6 +54,25 @@ TEST_F(UiTest, AFadeFirstFinishesTheOneBeforeWithoutItsCallback) {
     EXPECT_TRUE(image.RaycastTarget());
     RunSeconds(1);
     EXPECT_EQ(image.GetColor(), kWhite);
+}
+
+TEST_F(UiTest, WhatIsShownOnceDoneComesWithItsStepAndGoesWithANewStory) {
+    Node& lantern = Node::Create("Lantern");
+    Image& lit = Node::Create("Lit", &lantern).AddComponent<Image>();
+    lantern.SetActive(false);
+    lantern.AddComponent<ShownOnceDone>().SetKey("M9OutDoor");
+    const auto litOnOpening = [&] {
+        lantern.SetActive(true);
+        const bool enabled = lit.Enabled();
+        lantern.SetActive(false);
+        return enabled;
+    };
+
+    EXPECT_FALSE(litOnOpening());
+    GameDataManager::SaveOperationData("M9OutDoor");
+    EXPECT_TRUE(litOnOpening());
+    GameDataManager::ResetProgress();
+    EXPECT_FALSE(litOnOpening());
 }
 
 TEST_F(UiTest, SoundFollowsItsSwitch) {
