@@ -184,12 +184,7 @@ TEST_F(MinigameTest, PlacesHoldWhenTheScreenChangesWhileABoardIsGrowing) {
     }
 }
 
-TEST_F(MinigameTest, TheTokenWheelMovesOneTokenAtATimeAndOpensOnTheTapAfterTheLast) {
-    const auto swells = [this] {
-        const float before = NodeAt("Token0").Scale().x;
-        Play("wait 0.2");
-        return NodeAt("Token0").Scale().x != before;
-    };
+TEST_F(MinigameTest, TheTokenWheelMovesOneTokenAtATimeAndOpensWhenTheLastIsHome) {
     EnterHall();
     Open("Pop_M8Inns");
     Flick("Token0");
@@ -201,24 +196,9 @@ TEST_F(MinigameTest, TheTokenWheelMovesOneTokenAtATimeAndOpensOnTheTapAfterTheLa
     Flick("BtnReset");  // with the token on its way
     Play("wait 1");
     // Every token home, the last being Token3.
-    const auto bringHome = [this, &swells] {
-        for (const int token : {1, 2, 1, 4, 5, 6, 4, 3, 5, 6, 4})
-            Play("tap Token" + std::to_string(token) + "; wait 0.4");
-        EXPECT_FALSE(swells());
-        Play("tap Token3; wait 1.4");
-    };
-    bringHome();
+    for (const int token : {1, 2, 1, 4, 5, 6, 4, 3, 5, 6, 4}) Play("tap Token" + std::to_string(token) + "; wait 0.4");
     Play("expect no key LockGame2");
-    EXPECT_TRUE(swells());  // beckoning for the tap that opens it
-    Flick("BtnReset");
-    EXPECT_FALSE(swells());
-    EXPECT_EQ(NodeAt("Token0").Scale(), Vec2(1));
-
-    bringHome();
-    EXPECT_TRUE(swells());
-    Play("tap Token0; expect key LockGame2");
-    EXPECT_FALSE(swells());
-    EXPECT_EQ(NodeAt("Token0").Scale(), Vec2(1));
+    Play("tap Token3; wait 1.4; expect key LockGame2");
 }
 
 TEST_F(MinigameTest, AResetCancelsASnapAndTheWatchTurnsOnlyOnceSolved) {

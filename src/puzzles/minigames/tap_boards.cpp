@@ -21,7 +21,8 @@ void M8Game2Move::Btn_TriggerClick(int token) {
         m_Move =
             TweenLocalPosition(node, PositionIn(*node.Parent(), *m_MoveTrans[m_Board.PlaceOf(token)]), kMoveSeconds)
                 .OnComplete(*this, [this] {
-                    if (m_Board.IsSolved()) Beckon();
+                    // The wheel is solved once the last token is home, not at the tap after it.
+                    if (m_Board.IsSolved()) LockOpen();
                 });
     }
 }
@@ -31,15 +32,7 @@ void M8Game2Move::Show(const TokenBoard& board) {
     for (int token = 0; token < TokenBoard::kTokens; ++token) {
         Node& node = TriggerNode(token);
         PutOn(node, *m_MoveTrans[board.PlaceOf(token)]);
-        node.SetScale(Vec2(1));  // the tokens are drawn at their own size, and may have been left swelling
     }
-}
-
-void M8Game2Move::Beckon() {
-    constexpr float kSwell = 1.16f;
-    constexpr float kSwellSeconds = 0.5f;
-    for (int token = 0; token < TokenBoard::kTokens; ++token)
-        TweenScale(TriggerNode(token), Vec2(kSwell), kSwellSeconds).SetLoops(kLoopForever, LoopType::Yoyo);
 }
 
 void LockLightOn::Describe(Schema<LockLightOn>& schema) {

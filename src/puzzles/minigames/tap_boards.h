@@ -28,8 +28,6 @@ private:
     void ShowStart() override { Show(TokenBoard::Start()); }
     void ShowSolved() override { Show(TokenBoard::Solved()); }
     void Show(const TokenBoard& board);
-    // Once the last token is home the wheel opens only on a further tap, so the tokens swell and ebb until it comes.
-    void Beckon();
 
     std::array<Ref<Node>, TokenBoard::kPlaces> m_MoveTrans;
     TokenBoard m_Board = TokenBoard::Start();
