@@ -42,14 +42,30 @@ Vec2 Fractions(TextAnchor anchor) {
     return Vec2(index % 3, index / 3) * 0.5f;
 }
 
+void Run(const std::vector<LayoutController*>& controllers) {
+    for (LayoutController* controller : controllers) controller->FitWidths();
+    for (auto inner = controllers.rbegin(); inner != controllers.rend(); ++inner) (*inner)->FitHeight();
+    for (LayoutController* controller : controllers) controller->Arrange();
+}
+
 }  // namespace
 
 void RebuildLayout(const Node& node) {
     std::vector<LayoutController*> controllers = node.GetComponentsInChildren<LayoutController>();
     std::erase_if(controllers, [](const LayoutController* controller) { return !controller->Enabled(); });
-    for (LayoutController* controller : controllers) controller->FitWidths();
-    for (auto inner = controllers.rbegin(); inner != controllers.rend(); ++inner) (*inner)->FitHeight();
-    for (LayoutController* controller : controllers) controller->Arrange();
+    Run(controllers);
+}
+
+void RebuildHiddenLayout(const Node& node) {
+    std::vector<LayoutController*> controllers = node.GetComponentsInChildren<LayoutController>(true);
+    std::erase_if(controllers, [&node](const LayoutController* controller) {
+        if (!controller->Enabled()) return true;
+        for (const Node* at = &controller->GetNode(); at != &node; at = at->Parent()) {
+            if (!at->IsActiveSelf()) return true;
+        }
+        return false;
+    });
+    Run(controllers);
 }
 
 void RebuildAllLayouts() {

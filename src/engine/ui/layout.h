@@ -23,6 +23,9 @@ void RebuildLayout(const Node& node);
 // For the application's frame loop.
 void RebuildAllLayouts();
 
+// Lays out a hidden node and what is shown below it, as if it were shown, for what draws it while it is hidden.
+void RebuildHiddenLayout(const Node& node);
+
 // What a node tells the layout around it.
 class LayoutElement : public Component {
 public:

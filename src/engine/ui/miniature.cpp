@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/schema.h"
+#include "engine/ui/layout.h"
 
 namespace lantern {
 
@@ -20,6 +21,10 @@ Transform Miniature::SourceToNode() const {
     if (from.Empty()) return {Vec2{0}, Vec2{0}, to.Center()};
     const float scale = std::min(to.Size().x / from.Size().x, to.Size().y / from.Size().y);
     return Transform::From(to.Center() - from.Center() * scale, 0, Vec2{scale});
+}
+
+void Miniature::LateUpdate() {
+    if (m_Source && !m_Source->IsActiveInHierarchy()) RebuildHiddenLayout(*m_Source);
 }
 
 }  // namespace lantern

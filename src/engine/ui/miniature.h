@@ -24,6 +24,9 @@ public:
     // From the source's space to this node's: its area, or all of it, as large as fits, in the middle.
     Transform SourceToNode() const;
 
+    // A hidden source's layouts do not run with the frame's, so it is laid out here, as it would be if shown.
+    void LateUpdate() override;
+
 private:
     Ref<Node> m_Source;
     Ref<Node> m_Area;  // a node within the source, whose rectangle is the part that is shown

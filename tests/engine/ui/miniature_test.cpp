@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/ui/layout.h"
 #include "engine/ui/stage.h"
 #include "ui_test.h"
 
@@ -62,6 +63,27 @@ TEST_F(MiniatureTest, ShowsItsHiddenSourceAsItStandsShrunkIntoItsRectangleWithou
     toy.SetActive(false);
     shelf.GetComponent<Miniature>()->SetLeavesOutSource(true);
     EXPECT_THAT(Shown(), ElementsAre("Piece -20 5 small", "Outside -40 0 small"));
+}
+
+// A toy's pieces can move between its columns while it is put away, as when a solved toy is set out after a relaunch.
+TEST_F(MiniatureTest, LaysOutItsHiddenSourceAsItWouldBeShown) {
+    Node& toy = Box("Toy", nullptr, {300, 0}, {100, 100});
+    Node& column = Node::Create("Column", &toy);
+    column.SetSize({100, 100});
+    column.AddComponent<VerticalLayout>();
+    Box("Upper", &column, {0, 0}, {20, 20});
+    Node& put = Node::Create("Put away", &column);
+    put.SetActive(false);
+    put.AddComponent<VerticalLayout>();
+    const Node& inner = Box("Inner", &put, {7, 7}, {20, 20});
+    toy.SetActive(false);
+    Node& shelf = Node::Create("Shelf");
+    shelf.SetSize({100, 100});
+    shelf.AddComponent<Miniature>().SetSource(&toy);
+    Box("Lower", &column, {0, 0}, {20, 20});
+    RunFrames();
+    EXPECT_THAT(Shown(), ElementsAre("Toy 0 0 small", "Upper 0 40 small", "Lower 0 20 small"));
+    EXPECT_EQ(inner.AnchoredPosition(), Vec2(7, 7));
 }
 
 TEST_F(MiniatureTest, ShowsNothingOfASourceItIsPartOf) {
