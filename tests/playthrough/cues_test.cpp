@@ -22,6 +22,7 @@ TEST(CuesTest, EveryArrowAndGlintOnTheWayTakesTheTapItInvites) {
                                   : cue.missed.empty() ? cue.hit + ", which answers nothing"
                                                        : cue.hit;
                 if (!cue.missed.empty()) got += ", off " + cue.missed;
+                if (cue.apart) got = "whatever lies under it, as it is drawn apart from any way";
                 idle.try_emplace(cue.path, fmt::format("at step {}, after \"{}\": a tap at ({:.0f}, {:.0f}) gets to {}",
                                                        step.hint, line, cue.point.x, cue.point.y, got));
             }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "puzzles/board_test.h"
+#include "puzzles/cursor_move.h"
 #include "puzzles/operations/tween_operations.h"
 #include "replay/sight.h"
 #include "shell/game_manager.h"
@@ -113,27 +114,22 @@ TEST_F(OperationTest, AnArrowBobsOnlyWhileActive) {
     EXPECT_NE(arrow.AnchoredPosition(), paused);
 }
 
-TEST_F(OperationTest, AnArrowIsIdleUntilWhatItLeadsToIsUnderIt) {
+TEST_F(OperationTest, AnArrowAnswersOnlyAsPartOfWhatItLeadsTo) {
     const auto idle = [] {
         std::vector<std::string> paths;
         for (const Sight::IdleCue& cue : Sight().IdleCues()) paths.push_back(cue.path + " to " + cue.hit);
         return paths;
     };
-    EXPECT_THAT(idle(), testing::ElementsAre(testing::EndsWith("Steps/Arrow to ")));
-
-    // Half under it is not enough.
-    NodeAt("Milestone").SetAnchoredPosition(PositionOf("Arrow") + Vec2(0, 40));
-    Play("wait 0.1");
-    EXPECT_THAT(idle(), testing::ElementsAre(testing::EndsWith("Steps/Arrow to ")));
-
+    // Drawn apart from any way, it is taken for whatever it lies on, so even a thing that answers under it is no
+    // excuse.
+    Node& arrow = NodeAt("Arrow");
+    arrow.GetComponent<ComponentCursorMove>()->SetEnabled(false);  // still, so that it stays where it is put
     NodeAt("Milestone").SetAnchoredPosition(PositionOf("Arrow"));
     Play("wait 0.1");
-    EXPECT_THAT(idle(), testing::IsEmpty());
+    EXPECT_THAT(Sight().IdleCues(), testing::ElementsAre(testing::Field(&Sight::IdleCue::apart, true)));
 
     // Drawn as part of a thing, it must lie on what takes that thing's taps: beside it, the tap goes elsewhere.
-    Node& arrow = NodeAt("Arrow");
     Node& automaton = NodeAt("Automaton");
-    const Vec2 home = automaton.AnchoredPosition();
     arrow.SetParent(&automaton);
     automaton.SetAnchoredPosition({0, 0});
     Play("wait 0.1");
@@ -141,15 +137,16 @@ TEST_F(OperationTest, AnArrowIsIdleUntilWhatItLeadsToIsUnderIt) {
                 testing::ElementsAre(
                     testing::AllOf(testing::Field(&Sight::IdleCue::hit, testing::EndsWith("Milestone")),
                                    testing::Field(&Sight::IdleCue::missed, testing::EndsWith("Steps/Automaton")))));
-    arrow.GetComponent<Image>()->SetRaycastTarget(true);
+    // Half on it is not enough.
+    arrow.SetAnchoredPosition(arrow.AnchoredPosition() * 0.5f);
+    Play("wait 0.1");
+    EXPECT_THAT(idle(), testing::SizeIs(1));
+    arrow.SetAnchoredPosition({0, 0});
     Play("wait 0.1");
     EXPECT_THAT(idle(), testing::IsEmpty());
-    arrow.GetComponent<Image>()->SetRaycastTarget(false);
-    arrow.SetParent(&NodeAt("Steps"));
-    automaton.SetAnchoredPosition(home);
 
     // An arrow that is not seen invites nothing.
-    NodeAt("Milestone").SetActive(false);
+    arrow.SetParent(&NodeAt("Steps"));
     arrow.GetComponent<Image>()->SetAlpha(0);
     Play("wait 0.1");
     EXPECT_THAT(idle(), testing::IsEmpty());

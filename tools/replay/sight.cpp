@@ -57,16 +57,25 @@ Rect VisibleBounds(const Stage::Entry& entry) {
     return entry.staging.clip ? bounds.Intersection(*entry.staging.clip) : bounds;
 }
 
+// The name of the sprite it shows, without its drawing's; empty for anything else.
+std::string_view PictureName(const Graphic& graphic) {
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    if (!image || !image->GetSprite()) return {};
+    const std::string& name = image->GetSprite()->Name();
+    return std::string_view(name).substr(name.rfind('#') + 1);
+}
+
 // What a player takes for a sign to tap or drag here: a way's arrow, a glint, something that bobs. The pointers on
 // the pieces of a laser board only say which way they turn the beam.
 bool IsCue(const Graphic& graphic) {
     if (graphic.GetNode().GetComponent<ComponentCursorMove>()) return true;
-    const auto* image = dynamic_cast<const Image*>(&graphic);
-    if (!image || !image->GetSprite()) return false;
-    const std::string& name = image->GetSprite()->Name();
-    const std::string_view picture = std::string_view(name).substr(name.rfind('#') + 1);
     return std::ranges::any_of(std::array{"arrow-", "glint", "gleam", "twinkle"},
-                               [&](std::string_view word) { return picture.starts_with(word); });
+                               [&](std::string_view word) { return PictureName(graphic).starts_with(word); });
+}
+
+// A way's arrow, bobbing or still, as against a glint, which marks whatever lies under it.
+bool IsWayArrow(const Graphic& graphic) {
+    return graphic.GetNode().GetComponentInParent<ComponentCursorMove>() || PictureName(graphic).starts_with("arrow-");
 }
 
 // How opaque a picture is at a point of the world. Texts hide too little to count.
@@ -172,6 +181,8 @@ std::vector<Sight::IdleCue> Sight::IdleCues() const {
         // One seen in a miniature is only a picture of it, which answers as the miniature does.
         Node& cueNode = cue.graphic->GetNode();
         const Node* owner = cue.staging.inMiniature ? nullptr : TapOrDragReceiver(&cueNode);
+        // An arrow drawn apart from its way could come to lie over anything that answers, and pass for it.
+        const bool apart = !owner && !cue.staging.inMiniature && IsWayArrow(*cue.graphic);
         const auto isOwnArea = [&](Graphic* under) {
             const Node* receiver = TapOrDragReceiver(&under->GetNode());
             return receiver && cueNode.IsWithin(*receiver);
@@ -180,6 +191,10 @@ std::vector<Sight::IdleCue> Sight::IdleCues() const {
             const Vec2 steps = Vec2i(cell % kCueGridLines, cell / kCueGridLines) - kCueGridLines / 2;
             const Vec2 point = bounds.Center() + bounds.Size() * kCueCore * steps / float(kCueGridLines - 1);
             if (!IsSeenAt(index, point)) continue;
+            if (apart) {
+                idle.push_back({.path = cueNode.Path(), .point = point, .apart = true});
+                break;
+            }
             Graphic* hit = Hit(point, cueNode);
             Node* node = hit ? &hit->GetNode() : nullptr;
             const bool onOwner = !owner || std::ranges::any_of(m_Stage.Raycast(point), isOwnArea);

@@ -35,6 +35,7 @@ public:
         Vec2 point;
         std::string hit;     // empty when the tap hits nothing at all
         std::string missed;  // what the cue is part of, when the point lies off its area; else empty
+        bool apart = false;  // an arrow drawn apart from any way, which it is then taken for wherever it lies
     };
 
     // A turn of the wheel.
