@@ -40,9 +40,10 @@ bool TapTap::TapTapInit(const std::string& clientId) {
     return m_IsInit;
 }
 
+// A handle made before the failure is kept, as it always is, so that pauses still reach the bridge.
 void TapTap::Failed(std::string_view message) {
     Log::w("初始化TapTap失败 " + std::string(message));
-    m_IsInit = m_HasAdapter = false;
+    m_IsInit = false;
 }
 
 bool TapTap::Connect(const std::string& clientId) {

@@ -326,8 +326,12 @@ TEST_F(FlowTest, AnyFailureToStartTapTapIsAWarningAndTheFlowGoesOnWithoutIt) {
         EXPECT_TRUE(Logged(warning));
         EXPECT_FALSE(TapTap::Instance()->isInit());
         m_Player->ExpectShown("Pop_Authentication");
+        // The bridge's handle was made before the call that failed, and still hears of pauses.
+        App().SetPaused(true);
+        App().SetPaused(false);
+        EXPECT_THAT(m_Phone.calls, ElementsAre("leaveGame", "enterGame"));
+        m_Phone.calls.clear();
     }
-    EXPECT_THAT(m_Phone.calls, IsEmpty());
 }
 
 }  // namespace
